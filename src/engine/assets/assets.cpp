@@ -1,0 +1,156 @@
+#include "engine/assets/assets.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Assets::Assets(fs::path root, ImageStore& images) : root(std::move(root)), images(images) {}
+
+fs::path Assets::DefaultRoot() {
+  if (const char* env = std::getenv("QUORBEL_ASSETS"); env && *env) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  for (fs::path dir = ec ? fs::current_path() : exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+    if (fs::exists(dir / "assets" / "catalogue.json")) return dir / "assets";
+    if (dir == dir.root_path()) break;
+  }
+  return fs::current_path() / "assets";
+}
+
+std::optional<std::string> Assets::ReadText(std::string_view relativePath, std::string* error) const {
+  auto bytes = ReadBytes(relativePath, error);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+std::optional<std::vector<uint8_t>> Assets::ReadBytes(std::string_view relativePath, std::string* error) const {
+  const fs::path file = root / relativePath;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + file.string();
+    return std::nullopt;
+  }
+  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return data;
+}
+
+void Assets::RegisterTemplate(std::string address, Template build) { templates[std::move(address)] = std::move(build); }
+
+bool Assets::HasTemplate(std::string_view address) const { return templates.find(address) != templates.end(); }
+
+Task<const Template*> Assets::LoadTemplate(std::string address) {
+  co_await NextFrame();  // as a real loader, never in the asking frame
+  auto it = templates.find(address);
+  if (it == templates.end()) {
+    LogError("No template at address '" + address + "'");
+    co_return nullptr;
+  }
+  co_return &it->second;
+}
+
+bool Assets::HasSprite(std::string_view address) const { return sprites.find(address) != sprites.end(); }
+
+Task<const Sprite*> Assets::LoadSprite(std::string address) {
+  co_await NextFrame();
+  co_return SpriteNow(address);
+}
+
+const Sprite* Assets::SpriteNow(std::string_view address) {
+  auto it = sprites.find(address);
+  if (it == sprites.end()) {
+    LogError("No sprite at address '" + std::string(address) + "'");
+    return nullptr;
+  }
+  return Rasterise(it->second, address);
+}
+
+const Sprite* Assets::Rasterise(SpriteEntry& entry, std::string_view address) {
+  if (entry.loaded) return &*entry.loaded;
+  if (entry.failed) return nullptr;
+  std::string error;
+  auto image = LoadImageFile(root / entry.file, glm::ivec2(entry.size), &error);
+  if (!image) {
+    entry.failed = true;
+    LogError("Sprite '" + std::string(address) + "': " + error);
+    return nullptr;
+  }
+  Sprite sprite;
+  sprite.size = entry.size.x > 0 ? entry.size : glm::vec2(image->width, image->height);
+  sprite.border = entry.border;
+  sprite.image = images.Add(std::move(*image), std::string(address));
+  entry.loaded = sprite;
+  return &*entry.loaded;
+}
+
+bool Assets::LoadCatalogue(std::string* error) {
+  const fs::path file = root / "catalogue.json";
+  std::string readError;
+  auto text = ReadText("catalogue.json", &readError);
+  if (!text) {
+    if (error) *error = readError;
+    return false;
+  }
+  try {
+    const auto json = nlohmann::json::parse(*text);
+    for (auto& [address, entry] : json.at("sprites").items()) {
+      SpriteEntry e;
+      e.file = entry.at("file").get<std::string>();
+      if (entry.contains("size")) e.size = {entry["size"].at(0).get<float>(), entry["size"].at(1).get<float>()};
+      if (entry.contains("border"))
+        e.border = {entry["border"].at(0).get<float>(), entry["border"].at(1).get<float>(),
+                    entry["border"].at(2).get<float>(), entry["border"].at(3).get<float>()};
+      sprites[address] = std::move(e);
+    }
+  } catch (const std::exception& e) {
+    if (error) *error = file.string() + ": " + e.what();
+    return false;
+  }
+  return true;
+}
+
+std::optional<Image> LoadImageFile(const fs::path& file, glm::ivec2 size, std::string* error) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) {
+    if (error) *error = "cannot open " + file.string();
+    return std::nullopt;
+  }
+  SDL_Surface* surface = nullptr;
+  if (file.extension() == ".svg") {
+    surface = IMG_LoadSizedSVG_RW(rw, size.x, size.y);
+  } else {
+    surface = IMG_Load_RW(rw, 0);
+  }
+  SDL_RWclose(rw);
+  if (!surface) {
+    if (error) *error = file.string() + ": " + IMG_GetError();
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+  SDL_FreeSurface(surface);
+  if (!rgba) {
+    if (error) *error = file.string() + ": " + SDL_GetError();
+    return std::nullopt;
+  }
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.rgba.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.rgba.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4,
+                static_cast<uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace engine

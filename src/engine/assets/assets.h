@@ -1,0 +1,91 @@
+// The packaged assets of the game: files by relative path, and templates and
+// sprites by address. An address is a key of the catalogue, never a path: the
+// catalogue (`catalogue.json` in the assets folder) says which file serves it,
+// and templates are registered by the content code. The first load of an
+// address completes in a later frame, as on a phone.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/task.h"
+#include "engine/render/image_store.h"
+
+namespace engine {
+
+class GameObject;
+
+/// A picture ready for the UI: a region of an image and its nine-slice border.
+struct Sprite {
+  ImageId image = 0;
+  glm::vec2 size{0.0f};      // natural size in canvas units
+  glm::vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 inside the image
+  glm::vec4 border{0.0f};    // left, top, right, bottom in canvas units; 0 = not sliced
+};
+
+/// A template builds one object tree under the root it is given.
+using Template = std::function<void(GameObject& root)>;
+
+class Assets {
+ public:
+  /// `root` is the packaged assets folder; `images` receives rasterised sprites.
+  Assets(std::filesystem::path root, ImageStore& images);
+
+  /// The assets folder: `QUORBEL_ASSETS` if set, else `assets/` beside the
+  /// executable or one of its parents.
+  static std::filesystem::path DefaultRoot();
+
+  const std::filesystem::path& Root() const { return root; }
+
+  // ---- packaged files (read only) -------------------------------------------
+  /// The file's text; on failure nullopt and the reason in `error`.
+  std::optional<std::string> ReadText(std::string_view relativePath, std::string* error = nullptr) const;
+  std::optional<std::vector<uint8_t>> ReadBytes(std::string_view relativePath, std::string* error = nullptr) const;
+
+  // ---- templates -------------------------------------------------------------
+  void RegisterTemplate(std::string address, Template build);
+  bool HasTemplate(std::string_view address) const;
+  /// The template at `address`, in a later frame; null when there is none.
+  Task<const Template*> LoadTemplate(std::string address);
+
+  // ---- sprites ---------------------------------------------------------------
+  bool HasSprite(std::string_view address) const;
+  /// The sprite at `address`, rasterised on first use; null when the catalogue
+  /// has no such address or its file is broken (the error names the file).
+  Task<const Sprite*> LoadSprite(std::string address);
+  /// The same, at once: for widgets that are built with their skin.
+  const Sprite* SpriteNow(std::string_view address);
+
+  /// Reads `catalogue.json`; false (with the file and the fault in `error`) when broken.
+  bool LoadCatalogue(std::string* error = nullptr);
+
+  ImageStore& Images() { return images; }
+
+ private:
+  struct SpriteEntry {
+    std::string file;      // relative to the assets folder: .svg or .png
+    glm::vec2 size{0.0f};  // raster size in canvas units; 0 = the file's own
+    glm::vec4 border{0.0f};
+    std::optional<Sprite> loaded;
+    bool failed = false;
+  };
+  const Sprite* Rasterise(SpriteEntry& entry, std::string_view address);
+
+  std::filesystem::path root;
+  ImageStore& images;
+  std::map<std::string, Template, std::less<>> templates;
+  std::map<std::string, SpriteEntry, std::less<>> sprites;
+};
+
+/// Rasterises an SVG or PNG file to RGBA at `size` pixels (0: the file's own
+/// size). Nullopt and the reason in `error` on failure.
+std::optional<Image> LoadImageFile(const std::filesystem::path& file, glm::ivec2 size, std::string* error);
+
+}  // namespace engine

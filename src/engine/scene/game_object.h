@@ -1,0 +1,111 @@
+// A node of the scene tree: a name, a transform, child objects and components.
+// It owns its children and components; the scene owns its root objects.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+class Scene;
+class World;
+
+class GameObject final : public Object {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  Transform transform{*this};
+  int layer = 0;  // render layer, see `Layers`
+
+  World& GetWorld() const { return world; }
+  Scene* GetScene() const;
+  GameObject* Parent() const { return parent; }
+  GameObject& Root();
+  const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+  /// A new child object; its components' creation hooks follow the usual build rules.
+  GameObject& CreateChild(std::string childName);
+  /// Moves this object under `newParent` (null: the root of its scene). With
+  /// `keepWorld` its world placement is kept.
+  void SetParent(GameObject* newParent, bool keepWorld = false);
+  /// The child at a slash-separated path of names, or null.
+  GameObject* Find(std::string_view path) const;
+  size_t SiblingIndex() const;
+  void SetSiblingIndex(size_t index);
+
+  bool ActiveSelf() const { return activeSelf; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  /// Adds a component built from `args`. Its `Awake` runs when the current build
+  /// ends (at once outside a build).
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  T* Get() const {
+    for (auto& c : components)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetInChildren(bool includeInactive = false) const {
+    if (auto* t = Get<T>()) return t;
+    for (auto& child : children)
+      if (child->IsAlive() && (includeInactive || child->activeSelf))
+        if (auto* t = child->GetInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    for (auto& c : components)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& child : children)
+      if (child->IsAlive() && (includeInactive || child->activeSelf)) child->GetAllInChildren(out, includeInactive);
+  }
+
+  /// Destroys this object, its children and components: dead at once, freed at
+  /// the end of the frame.
+  void Destroy();
+
+ private:
+  friend class World;
+  friend class Scene;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  void KillTree();
+  void UpdateActiveState(bool parentActive);
+  std::unique_ptr<GameObject> Detach();
+
+  World& world;
+  Scene* scene = nullptr;  // set on roots; children ask their root
+  GameObject* parent = nullptr;
+  bool activeSelf = true;
+  std::vector<std::unique_ptr<GameObject>> children;
+  std::vector<std::unique_ptr<Component>> components;
+};
+
+template <class T>
+T* Component::Get() const {
+  return owner->Get<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// One run of the engine: its scenes and objects, clocks, random generator, input,
+// tasks and the frame loop. Everything a run owns lives here, so a test can end
+// a run and start another in one process.
+//
+// One frame, in order: input; work posted by other threads; start hooks; fixed
+// steps at 50 Hz (each followed by the `FixedStep` systems, such as contacts);
+// updates; due tasks; the `Animate` systems (animators, tweens, particles); late
+// updates; end-of-frame tasks; freeing of what was destroyed. Drawing is not part
+// of `Step`: it only reads, and may be left out.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+/// Frame phases that engine systems attach to.
+enum class Phase {
+  FixedStep,  // after each fixed step's FixedUpdate calls
+  Animate,    // after due tasks, before late updates
+  PreLate,    // just before late updates (camera blends)
+};
+
+class World {
+ public:
+  explicit World(uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world that runs on this thread (the last one made), or null.
+  static World* Current();
+
+  Time time;
+  Random random;
+  Input input;
+  MainThreadQueue posted;
+
+  // ---- objects -----------------------------------------------------------
+  /// A new root object in the active scene.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Builds a template: a new object filled by `build`, whose creation and enable
+  /// hooks run once `build` has returned.
+  template <class Build>
+  GameObject& Instantiate(std::string name, Build&& build, GameObject* parent = nullptr) {
+    BeginBuild();
+    GameObject& root = CreateObject(std::move(name), parent);
+    build(root);
+    EndBuild();
+    return root;
+  }
+  void BeginBuild() { ++buildDepth; }
+  void EndBuild();
+  bool Building() const { return buildDepth > 0; }
+
+  /// Keeps a root object alive across scene loads.
+  void DontDestroyOnLoad(GameObject& root);
+  bool IsPersistent(const GameObject& object) const;
+
+  /// The first live component of type T on an active object of a loaded scene.
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (Component* c : components)
+      if (c->IsAlive() && (includeInactive || c->IsActiveAndEnabled()))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components)
+      if (c->IsAlive() && (includeInactive || c->IsActiveAndEnabled()))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  /// Root objects of every loaded scene, the persistent one first.
+  std::vector<GameObject*> RootObjects() const;
+
+  // ---- scenes ------------------------------------------------------------
+  using SceneBuilder = std::function<void(World&)>;
+  void RegisterScene(std::string name, SceneBuilder build);
+  bool HasScene(const std::string& name) const { return sceneBuilders.contains(name); }
+  /// Loads a scene in place of the active one; completes in a later frame, once
+  /// the new scene has been built. An unknown name logs an error and loads nothing.
+  Task<bool> LoadScene(std::string name);
+  Scene& ActiveScene() { return *activeScene; }
+  Scene& PersistentScene() { return *persistentScene; }
+
+  // ---- the frame loop ----------------------------------------------------
+  /// Runs one frame of `seconds` (capped at `Time::kMaxStep`).
+  void Step(float seconds);
+  /// Runs work in a frame phase; the returned id removes it.
+  int AddSystem(Phase phase, std::function<void(float dt)> system);
+  void RemoveSystem(int id);
+
+  /// The app went to the background (true) or came back (false).
+  void SetPaused(bool paused);
+  bool Paused() const { return paused; }
+  /// The app quits: every component hears it once.
+  void Quit();
+  bool Quitting() const { return quitting; }
+
+  // ---- services ----------------------------------------------------------
+  /// Engine services of this run (assets, images, audio, views...), by type.
+  /// The world does not own them; whoever provides one keeps it alive longer.
+  template <class T>
+  void Provide(T* service) {
+    services[typeid(T).name()] = service;
+  }
+  template <class T>
+  T* Service() const {
+    auto it = services.find(typeid(T).name());
+    return it == services.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  Scheduler& GetScheduler() { return scheduler; }
+  /// Keeps a cancelled task until the end of the frame, when it is freed.
+  void Bury(Task<> task) { deadTasks.push_back(std::move(task)); }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void RunAwake(Component& component);
+  void Bury(std::unique_ptr<GameObject> object) { deadObjects.push_back(std::move(object)); }
+  void Bury(std::unique_ptr<Component> component) { deadComponents.push_back(std::move(component)); }
+  void RunStarts();
+  void RunSystems(Phase phase, float dt);
+  void FreeDead();
+  Scheduler::Clock SchedulerClock() const;
+
+  Scheduler scheduler;
+  std::unique_ptr<Scene> persistentScene;
+  std::unique_ptr<Scene> activeScene;
+  std::map<std::string, SceneBuilder> sceneBuilders;
+  std::map<std::string, void*> services;
+
+  std::vector<Component*> components;  // every live component, in creation order
+  std::vector<Component*> pendingAwake;
+  std::vector<Ref<Component>> pendingStart;
+  int buildDepth = 0;
+
+  struct System {
+    int id;
+    Phase phase;
+    std::function<void(float)> run;
+  };
+  std::vector<System> systems;
+  int nextSystemId = 1;
+
+  std::vector<std::unique_ptr<GameObject>> deadObjects;
+  std::vector<std::unique_ptr<Component>> deadComponents;
+  std::vector<Task<>> deadTasks;
+  float fixedAccumulator = 0;
+  bool paused = false;
+  bool quitting = false;
+  World* previous = nullptr;
+};
+
+}  // namespace engine
