@@ -164,6 +164,7 @@ void World::Step(float seconds) {
   scheduler.SetClock(SchedulerClock());
   input.BeginFrame();
   posted.RunAll();
+  RunSystems(Phase::Input, time.unscaledDeltaTime);
   RunStarts();
 
   fixedAccumulator += time.deltaTime;

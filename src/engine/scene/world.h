@@ -2,7 +2,7 @@
 // tasks and the frame loop. Everything a run owns lives here, so a test can end
 // a run and start another in one process.
 //
-// One frame, in order: input; work posted by other threads; start hooks; fixed
+// One frame, in order: input (with the `Input` systems); work posted by other threads; start hooks; fixed
 // steps at 50 Hz (each followed by the `FixedStep` systems, such as contacts);
 // updates; due tasks; the `Animate` systems (animators, tweens, particles); late
 // updates; end-of-frame tasks; freeing of what was destroyed. Drawing is not part
@@ -28,6 +28,7 @@ namespace engine {
 
 /// Frame phases that engine systems attach to.
 enum class Phase {
+  Input,      // after input and posted work, before start hooks (UI and world pointer events)
   FixedStep,  // after each fixed step's FixedUpdate calls
   Animate,    // after due tasks, before late updates
   PreLate,    // just before late updates (camera blends)

@@ -1,0 +1,36 @@
+// The camera that draws the world. Its placement is its object's transform;
+// virtual cameras (see camera/) move it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
+};
+
+class Camera final : public Component {
+ public:
+  float fieldOfView = 40.0f;  // vertical, degrees
+  float nearPlane = 0.3f;
+  float farPlane = 200.0f;
+  glm::vec4 clearColour{0.55f, 0.78f, 0.42f, 1.0f};
+
+  /// Projection times view for a screen of `screen` pixels (left-handed).
+  glm::mat4 ViewProjection(glm::ivec2 screen) const;
+  glm::mat4 View() const;
+  glm::mat4 Projection(glm::ivec2 screen) const;
+  /// The ray through a pixel (from the top left).
+  Ray ScreenPointToRay(glm::vec2 pixel, glm::ivec2 screen) const;
+  /// The viewport point (0..1, from the bottom left) of a world point.
+  glm::vec3 WorldToViewportPoint(const glm::vec3& world, glm::ivec2 screen) const;
+
+  /// The camera that draws the scene: the first live one.
+  static Camera* Main(World& world);
+};
+
+}  // namespace engine
