@@ -1,4 +1,4 @@
-// Starting the desktop's helper programs (a browser opener, a notifier) with an
+// Starting the desktop's own programs (a browser opener, a notifier) with an
 // argument list and no shell, so that nothing in an argument is ever run.
 #pragma once
 
