@@ -1,3 +1,4 @@
+#include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
 #include <cmath>

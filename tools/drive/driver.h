@@ -1,0 +1,47 @@
+// The developer's driver: plays the real game (same App, scenes, assets and frame
+// loop) through its screen and pointer, with no display. One command in, one line
+// of JSON out. The whole-game tests use it as a library.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace quorbel {
+
+class App;
+
+struct DriverOptions {
+  std::string dataDir;
+  std::string remoteConfig;
+  glm::ivec2 size{540, 960};
+  uint64_t seed = 1;
+  std::string now = "2027-03-01T10:00:00";  // local wall time at the first frame
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  /// Starts the game; false with the reason in `error`.
+  bool Start(std::string* error);
+  /// Carries out one command line and answers with the state after it, as one
+  /// line of JSON. A command that cannot be carried out adds "error" and changes nothing.
+  std::string Execute(std::string_view line);
+  /// True once `quit` has run.
+  bool Finished() const { return finished; }
+
+  App& Game() { return *app; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+  std::unique_ptr<App> app;
+  bool finished = false;
+};
+
+}  // namespace quorbel
