@@ -38,6 +38,9 @@ class Renderer {
 
   RenderQuality quality;
   glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};  // where no camera draws
+  glm::vec3 outlineColour{0x26 / 255.0f, 0x1A / 255.0f, 0x33 / 255.0f};
+  float outlineWidth = 2.2f;  // pixels on a screen 960 pixels tall; in proportion on others
+  float groundHeight = 0;     // the height of the ground that blob shadows lie on
 
   /// Draws into the default framebuffer (the window) of `screen` pixels.
   /// `world` may be null: the UI alone.

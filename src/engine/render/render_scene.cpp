@@ -1,0 +1,91 @@
+#include "engine/render/render_scene.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/layers.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_list.h"
+#include "engine/render/skinning.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/skeleton.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+constexpr float kPoseSlack = 1.3f;         // animation reaches a little beyond the rest bounds
+constexpr float kBlobOfFootprint = 0.42f;  // blob radius against the model's width at rest
+}  // namespace
+
+bool RenderScene::Add(const MeshRenderer& renderer, const glm::mat4& world, bool highlight) {
+  const std::shared_ptr<const Model>& model = renderer.model;
+  if (!renderer.visible || !model || model->indices.empty()) return false;
+  DrawItem item;
+  item.model = model;
+  item.highlight = highlight;
+  item.mirrored = glm::determinant(glm::mat3(world)) < 0;
+  item.castShadows = renderer.castShadows;
+  item.receiveShadows = renderer.receiveShadows;
+  item.flash = glm::vec4(renderer.flashColour, std::clamp(renderer.flash, 0.0f, 1.0f));
+  for (size_t i = 0; i < Model::kMaxSlots; ++i) item.tints[i] = renderer.SlotColour(i);
+
+  item.firstBone = bones.size();
+  const Skeleton* skeleton = renderer.Get<Skeleton>();
+  static const std::vector<BonePose> kNoPoses;
+  std::vector<glm::mat4> matrices;
+  BoneMatrices(model->bones, skeleton && skeleton->bones.size() == model->bones.size() ? skeleton->local : kNoPoses,
+               world, matrices);
+  item.boneCount = matrices.size();
+  bones.insert(bones.end(), matrices.begin(), matrices.end());
+
+  const glm::vec3 size = model->bounds.Size();
+  const float scale =
+      std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+  item.centre = glm::vec3(world * glm::vec4(model->bounds.Centre(), 1.0f));
+  item.radius = 0.5f * glm::length(size) * scale * kPoseSlack;
+  item.footing = glm::vec3(world[3]);
+  item.blobRadius = renderer.blobShadowRadius >= 0 ? renderer.blobShadowRadius * scale
+                                                   : kBlobOfFootprint * std::max(size.x, size.z) * scale;
+  items.push_back(std::move(item));
+  return true;
+}
+
+bool SphereVisible(const glm::mat4& vp, const glm::vec3& c, float r) {
+  // the six planes of the clip volume, from the rows of the matrix
+  const glm::mat4 t = glm::transpose(vp);
+  const glm::vec4 planes[6] = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (const glm::vec4& p : planes) {
+    const float len = glm::length(glm::vec3(p));
+    if (len <= 0) continue;
+    if ((glm::dot(glm::vec3(p), c) + p.w) / len < -r) return false;
+  }
+  return true;
+}
+
+bool GatherScene(World& world, glm::ivec2 viewport, RenderScene& scene) {
+  scene.Clear();
+  Camera* camera = Camera::Main(world);
+  if (!camera) return false;
+  scene.view.view = camera->View();
+  scene.view.projection = camera->Projection(viewport);
+  scene.view.position = camera->transform().Position();
+  scene.view.nearPlane = camera->nearPlane;
+  scene.view.farPlane = camera->farPlane;
+  scene.view.clearColour = camera->clearColour;
+  if (const Light* light = world.FindObjectOfType<Light>()) scene.light = *light;
+  scene.light.direction =
+      glm::length(scene.light.direction) > 0 ? glm::normalize(scene.light.direction) : glm::vec3(0, -1, 0);
+  scene.particles = world.Service<ParticleList>();
+
+  uint32_t nextId = 1;
+  for (MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
+    const glm::mat4 placement = renderer->transform().WorldMatrix();
+    const bool highlight = renderer->Layer() == Layers::kHighLight;
+    if (!scene.Add(*renderer, placement, highlight)) continue;
+    scene.items.back().outlineId = renderer->outline ? nextId++ : 0;
+  }
+  return true;
+}
+
+}  // namespace engine
