@@ -2,6 +2,7 @@
 //
 //   quorbel-sheet --out cast.png models/heroes/fox.json models/heroes/rabbit.json
 //   quorbel-sheet --board --size 540x960 --out board.png models/heroes/fox.json
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/assets/assets.h"
 #include "engine/render/headless_gl.h"
 #include "engine/render/model_library.h"
+#include "engine/render/portrait_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "sheet/sheet_scene.h"
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "the PNG to write");
   app.add_option("--size", size, "WxH pixels (default 1080x540, or 540x960 with --board)");
   app.add_flag("--board", options.board, "the battle board seen from behind our side");
+  bool portraits = false;
+  app.add_flag("--portraits", portraits, "portraits of the models side by side, as cards show them");
   app.add_option("--side", options.tintSide, "whose cloth the line-up wears: ours or theirs");
   app.add_option("--turn", options.turn, "degrees the line-up turns");
   app.add_option("--assets", assetsDir, "the assets folder");
@@ -83,6 +87,35 @@ int main(int argc, char** argv) {
   renderer->quality.msaaSamples = samples;
   renderer->quality.shadows = !noShadows;
   renderer->quality.resolutionScale = scale;
+
+  if (portraits) {
+    const glm::ivec2 cell{256, 256};
+    engine::Image sheet;
+    sheet.width = cell.x * static_cast<int>(std::max<size_t>(options.models.size(), 1));
+    sheet.height = cell.y;
+    sheet.rgba.assign(static_cast<size_t>(sheet.width * sheet.height) * 4, 0);
+    for (size_t i = 0; i < options.models.size(); ++i) {
+      engine::Portrait portrait;
+      portrait.model = models.Load(options.models[i], &error);
+      if (!portrait.model) {
+        fmt::print(stderr, "quorbel-sheet: {}\n", error);
+        return 1;
+      }
+      portrait.size = cell;
+      portrait.tints = {{"cloth", options.tintSide == "theirs" ? glm::vec4(0.9f, 0.22f, 0.22f, 1)
+                                                               : glm::vec4(0.23f, 0.47f, 0.93f, 1)}};
+      const engine::Image image = renderer->DrawPortrait(portrait);
+      for (int y = 0; y < cell.y; ++y)
+        std::copy_n(&image.rgba[static_cast<size_t>(y * cell.x) * 4], cell.x * 4,
+                    &sheet.rgba[(static_cast<size_t>(y * sheet.width) + i * static_cast<size_t>(cell.x)) * 4]);
+    }
+    if (!SavePng(sheet, out, &error)) {
+      fmt::print(stderr, "quorbel-sheet: cannot write {}: {}\n", out, error);
+      return 1;
+    }
+    fmt::print("{}: {} portraits\n", out, options.models.size());
+    return 0;
+  }
 
   engine::World world;
   world.Provide(&images);

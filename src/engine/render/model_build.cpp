@@ -61,9 +61,10 @@ class Builder {
         if (placed[i]) continue;
         const int parent = bones[i].parent.empty() ? -1 : BoneIndex(bones[i].parent);
         if (!bones[i].parent.empty() && parent < 0) continue;
-        model->bones.push_back({.name = bones[i].name,
-                                .parent = parent,
-                                .rest = {.position = bones[i].at, .rotation = bones[i].rotation}});
+        model->bones.push_back(
+            {.name = bones[i].name,
+             .parent = parent,
+             .rest = {.position = bones[i].at, .rotation = bones[i].rotation, .scale = bones[i].scale}});
         placed[i] = true;
         progress = true;
       }

@@ -323,6 +323,7 @@ class Reader {
       bone.parent = Get<std::string>(b, "parent", source.bones.empty() ? "" : source.bones.front().name);
       bone.at = GetVec3(b, "at", glm::vec3(0));
       bone.rotation = EulerDegrees(GetVec3(b, "rotate", glm::vec3(0)));
+      bone.scale = GetVec3(b, "scale", glm::vec3(1));
       const bool mirror = Get<bool>(b, "mirror", false);
       Put(source, bone);
       if (mirror) {

@@ -2,7 +2,7 @@
 // them, each loaded once and shared. A file names its bones and its parts:
 //
 //   { "extends": "models/bodies/critter.json",      // start from another model
-//     "bones":   [{"name": "head", "parent": "body", "at": [0, 0.4, 0], "rotate": [0, 0, 0]},
+//     "bones":   [{"name": "head", "parent": "body", "at": [0, 0.4, 0], "rotate": [0, 0, 0], "scale": 1},
 //                 {"name": "arm.L", "parent": "body", "at": [0.2, 0.3, 0], "mirror": true}],
 //     "colours": {"fur": "#F08A3C", "cloth": {"slot": "cloth", "colour": "#3C7BE0"}},
 //     "remove":  ["tail"],                            // inherited parts or gear, by name

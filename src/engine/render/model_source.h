@@ -61,6 +61,7 @@ struct Bone {
   std::string parent;  // empty: none (the root)
   glm::vec3 at{0.0f};
   glm::quat rotation{1, 0, 0, 0};
+  glm::vec3 scale{1.0f};
 };
 
 struct Source {

@@ -18,26 +18,16 @@ constexpr float kPoseSlack = 1.3f;         // animation reaches a little beyond 
 constexpr float kBlobOfFootprint = 0.42f;  // blob radius against the model's width at rest
 }  // namespace
 
-bool RenderScene::Add(const MeshRenderer& renderer, const glm::mat4& world, bool highlight) {
-  const std::shared_ptr<const Model>& model = renderer.model;
-  if (!renderer.visible || !model || model->indices.empty()) return false;
-  DrawItem item;
-  item.model = model;
-  item.highlight = highlight;
+DrawItem& RenderScene::Push(std::shared_ptr<const Model> model, const std::vector<BonePose>& poses,
+                            const glm::mat4& world) {
+  DrawItem& item = items.emplace_back();
   item.mirrored = glm::determinant(glm::mat3(world)) < 0;
-  item.castShadows = renderer.castShadows;
-  item.receiveShadows = renderer.receiveShadows;
-  item.flash = glm::vec4(renderer.flashColour, std::clamp(renderer.flash, 0.0f, 1.0f));
-  for (size_t i = 0; i < Model::kMaxSlots; ++i) item.tints[i] = renderer.SlotColour(i);
-
+  for (size_t i = 0; i < Model::kMaxSlots; ++i)
+    item.tints[i] = i < model->slots.size() ? model->slots[i].colour : glm::vec4(1.0f);
   item.firstBone = bones.size();
-  const Skeleton* skeleton = renderer.Get<Skeleton>();
-  static const std::vector<BonePose> kNoPoses;
-  std::vector<glm::mat4> matrices;
-  BoneMatrices(model->bones, skeleton && skeleton->bones.size() == model->bones.size() ? skeleton->local : kNoPoses,
-               world, matrices);
-  item.boneCount = matrices.size();
-  bones.insert(bones.end(), matrices.begin(), matrices.end());
+  BoneMatrices(model->bones, poses, world, scratch);
+  item.boneCount = scratch.size();
+  bones.insert(bones.end(), scratch.begin(), scratch.end());
 
   const glm::vec3 size = model->bounds.Size();
   const float scale =
@@ -45,9 +35,27 @@ bool RenderScene::Add(const MeshRenderer& renderer, const glm::mat4& world, bool
   item.centre = glm::vec3(world * glm::vec4(model->bounds.Centre(), 1.0f));
   item.radius = 0.5f * glm::length(size) * scale * kPoseSlack;
   item.footing = glm::vec3(world[3]);
-  item.blobRadius = renderer.blobShadowRadius >= 0 ? renderer.blobShadowRadius * scale
-                                                   : kBlobOfFootprint * std::max(size.x, size.z) * scale;
-  items.push_back(std::move(item));
+  item.blobRadius = kBlobOfFootprint * std::max(size.x, size.z) * scale;
+  item.model = std::move(model);
+  return item;
+}
+
+bool RenderScene::Add(const MeshRenderer& renderer, const glm::mat4& world, bool highlight) {
+  if (!renderer.visible || !renderer.model || renderer.model->indices.empty()) return false;
+  const Skeleton* skeleton = renderer.Get<Skeleton>();
+  const bool posed = skeleton && skeleton->bones.size() == renderer.model->bones.size();
+  static const std::vector<BonePose> kAtRest;
+  DrawItem& item = Push(renderer.model, posed ? skeleton->local : kAtRest, world);
+  item.highlight = highlight;
+  item.castShadows = renderer.castShadows;
+  item.receiveShadows = renderer.receiveShadows;
+  item.flash = glm::vec4(renderer.flashColour, std::clamp(renderer.flash, 0.0f, 1.0f));
+  for (size_t i = 0; i < Model::kMaxSlots; ++i) item.tints[i] = renderer.SlotColour(i);
+  if (renderer.blobShadowRadius >= 0) {
+    const float scale = std::max(
+        {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
+    item.blobRadius = renderer.blobShadowRadius * scale;
+  }
   return true;
 }
 
@@ -73,6 +81,7 @@ bool GatherScene(World& world, glm::ivec2 viewport, RenderScene& scene) {
   scene.view.nearPlane = camera->nearPlane;
   scene.view.farPlane = camera->farPlane;
   scene.view.clearColour = camera->clearColour;
+  scene.view.orthographic = camera->orthographic;
   if (const Light* light = world.FindObjectOfType<Light>()) scene.light = *light;
   scene.light.direction =
       glm::length(scene.light.direction) > 0 ? glm::normalize(scene.light.direction) : glm::vec3(0, -1, 0);

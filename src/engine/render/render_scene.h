@@ -23,6 +23,7 @@ struct ViewState {
   glm::vec3 position{0.0f};
   float nearPlane = 0.3f;
   float farPlane = 200.0f;
+  bool orthographic = false;
   glm::vec4 clearColour{0, 0, 0, 1};
   glm::mat4 ViewProjection() const { return projection * view; }
 };
@@ -50,6 +51,7 @@ struct RenderScene {
   std::vector<DrawItem> items;
   std::vector<glm::mat4> bones;  // world matrices of every item's bones
   const ParticleList* particles = nullptr;
+  std::vector<glm::mat4> scratch;
 
   void Clear() {
     items.clear();
@@ -58,6 +60,9 @@ struct RenderScene {
   }
   /// Adds one renderer as it stands; false when it shows nothing.
   bool Add(const MeshRenderer& renderer, const glm::mat4& world, bool highlight);
+  /// Adds `model` posed by `poses` (one per bone; fewer: the rest at rest) and
+  /// placed by `world`, in its default colours; the caller adjusts the rest.
+  DrawItem& Push(std::shared_ptr<const Model> model, const std::vector<BonePose>& poses, const glm::mat4& world);
 };
 
 /// Fills `scene` from the world's main camera, its light and its mesh

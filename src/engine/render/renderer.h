@@ -9,7 +9,8 @@
 //
 // It needs a current GL context (the platform's window, or `HeadlessGl`); with
 // none, the game simply makes no renderer and runs on. It only reads the world,
-// except for the portraits it is asked to draw (see `PortraitCache`).
+// except for the portraits it is asked to draw: a frame draws a few of those
+// queued in the world's `PortraitCache` service.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,9 @@
 
 namespace engine {
 
+class PortraitCache;
 class World;
+struct Portrait;
 
 class Renderer {
  public:
@@ -48,6 +51,12 @@ class Renderer {
   /// Draws into an offscreen framebuffer of `size` pixels and reads it back:
   /// rows from the top, straight alpha.
   Image DrawToImage(World* world, const DrawList2D& ui, glm::ivec2 size);
+
+  /// Draws every portrait queued in `cache` now (a frame draws a few of the
+  /// world's `PortraitCache` by itself).
+  void DrawPortraits(PortraitCache& cache);
+  /// One portrait, read back: rows from the top, straight alpha.
+  Image DrawPortrait(const Portrait& portrait);
 
   /// What the last frame cost.
   const RenderStats& Stats() const;

@@ -17,8 +17,12 @@ ShadowView FitShadowView(const RenderScene& scene, int mapSize) {
   glm::vec3 lo(1e30f), hi(-1e30f);  // what the camera sees, in light space
   glm::vec3 casterLo(1e30f), casterHi(-1e30f);
   bool anyCaster = false;
+  float receiverFar = -1e30f;
   for (const DrawItem& item : scene.items) {
     const glm::vec3 c = glm::vec3(lightView * glm::vec4(item.centre, 1.0f));
+    // what takes shadows in sight sets how far the map reaches past the casters
+    if (item.receiveShadows && SphereVisible(vp, item.centre, item.radius))
+      receiverFar = std::max(receiverFar, c.z + item.radius);
     if (!item.castShadows) continue;
     casterLo = glm::min(casterLo, c - item.radius);
     casterHi = glm::max(casterHi, c + item.radius);
@@ -32,7 +36,7 @@ ShadowView FitShadowView(const RenderScene& scene, int mapSize) {
   if (!anyCaster || lo.x > hi.x) return out;
   // the near side reaches back to the casters; the xy window stays on what is seen
   lo.z = std::min(lo.z, casterLo.z);
-  hi.z = std::max(hi.z, casterHi.z);
+  hi.z = std::max({hi.z, casterHi.z, receiverFar});
 
   // a square window, snapped to texels
   const float extent = std::max(hi.x - lo.x, hi.y - lo.y);

@@ -62,6 +62,33 @@ uniform float uNormalOffset;
 uniform float uEffects;
 out vec4 outColour;
 
+vec3 Hsv(vec3 c) {
+  vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+  vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
+  vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+  float d = q.x - min(q.w, q.y);
+  return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + 1e-6)), d / (q.x + 1e-6), q.x);
+}
+vec3 Rgb(vec3 c) {
+  vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+  return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
+}
+
+// The side in shade: greys take the cool shadow colour; bright colours turn a
+// little round the colour wheel towards its hue (yellow to orange, green to
+// teal) and darken, rather than going muddy.
+vec3 Shade(vec3 base) {
+  vec3 hsv = Hsv(base);
+  vec3 cool = Hsv(uShadowColour);
+  float towards = cool.x - hsv.x;
+  towards -= floor(towards + 0.5);  // the short way round
+  hsv.x = fract(hsv.x + clamp(towards, -0.065, 0.065));
+  hsv.y = min(1.0, hsv.y * 1.1 + 0.04);
+  hsv.z *= cool.z * 0.86;
+  float vivid = smoothstep(0.12, 0.45, Hsv(base).y);
+  return mix(base * uShadowColour, Rgb(hsv), vivid);
+}
+
 float ShadowAt(vec3 world, vec3 n, float facing) {
   if (uShadowsOn < 0.5) return 1.0;
   // move the lookup out along the normal, more where the light grazes
@@ -94,7 +121,7 @@ void main() {
   float wrap = clamp(facing, 0.0, 1.0);
   vec3 litTone = base * uLitColour * (0.90 + 0.14 * wrap);
   float sky = 0.5 + 0.5 * n.y;
-  vec3 shadeTone = base * uShadowColour * (0.86 + 0.16 * sky);
+  vec3 shadeTone = Shade(base) * (0.86 + 0.16 * sky);
   vec3 c = mix(shadeTone, litTone, lit);
   if (uEffects > 0.5) {
     float edge = 1.0 - max(dot(n, v), 0.0);

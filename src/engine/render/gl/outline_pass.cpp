@@ -15,6 +15,7 @@ constexpr const char* kFragment = R"(
 uniform sampler2D uIds;
 uniform highp sampler2D uDepth;
 uniform vec2 uNearFar;
+uniform int uOrthographic;
 uniform float uWidth;
 uniform float uCrease;
 uniform float uBehind;
@@ -27,12 +28,15 @@ uint IdAt(ivec2 p) {
   return uint(rg.r * 255.0 + 0.5) + 256u * uint(rg.g * 255.0 + 0.5);
 }
 float LinearAt(ivec2 p) {
-  float z = texelFetch(uDepth, p, 0).r * 2.0 - 1.0;
+  float w = texelFetch(uDepth, p, 0).r;
   float n = uNearFar.x, f = uNearFar.y;
+  if (uOrthographic != 0) return n + w * (f - n);
+  float z = w * 2.0 - 1.0;
   return 2.0 * n * f / (f + n - z * (f - n));
 }
 float WindowDepth(float linear) {
   float n = uNearFar.x, f = uNearFar.y;
+  if (uOrthographic != 0) return clamp((linear - n) / (f - n), 0.0, 1.0);
   float z = (f + n - 2.0 * n * f / linear) / (f - n);
   return clamp(z * 0.5 + 0.5, 0.0, 1.0);
 }
@@ -108,7 +112,7 @@ OutlinePass::~OutlinePass() {
   if (emptyArray) glDeleteVertexArrays(1, &emptyArray);
 }
 
-void OutlinePass::Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, const OutlineStyle& style) {
+void OutlinePass::Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthographic, const OutlineStyle& style) {
   program.Use();
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, ids);
@@ -118,6 +122,7 @@ void OutlinePass::Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, const Outlin
   glUniform1i(program.Uniform("uIds"), 2);
   glUniform1i(program.Uniform("uDepth"), 3);
   glUniform2f(program.Uniform("uNearFar"), nearFar.x, nearFar.y);
+  glUniform1i(program.Uniform("uOrthographic"), orthographic ? 1 : 0);
   glUniform1f(program.Uniform("uWidth"), style.width);
   glUniform1f(program.Uniform("uCrease"), style.crease);
   glUniform1f(program.Uniform("uBehind"), style.behind);

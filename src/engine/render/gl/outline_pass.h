@@ -28,7 +28,7 @@ class OutlinePass {
 
   /// Draws the line into the bound target, reading the ids
   /// and depth drawn for the same view with `nearFar` planes.
-  void Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, const OutlineStyle& style);
+  void Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthographic, const OutlineStyle& style);
 
  private:
   ShaderProgram program;
