@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -9,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
+#include "engine/render/static_batch.h"
 #include "engine/scene/world.h"
 
 namespace sheet {
@@ -57,9 +60,72 @@ void AddCamera(World& world, glm::vec3 at, glm::vec3 target, float fov) {
   object.transform.LookAt(target);
 }
 
+/// A small deterministic scatter, so that every sheet of the board looks the same.
+class Scatter {
+ public:
+  float Next() {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<float>((state >> 40) & 0xFFFFFF) / static_cast<float>(0x1000000);
+  }
+  float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
+
+ private:
+  uint64_t state = 0x51ce5eedull;
+};
+
+/// Trees round the board and small things in the grass, merged into one mesh.
+bool AddScenery(World& world, engine::ModelLibrary& models, std::string* error) {
+  GameObject& scenery = world.CreateObject("Scenery");
+  const auto put = [&](const char* path, glm::vec3 at, float yaw, float scale) {
+    auto model = models.Load(path, error);
+    if (!model) return false;
+    GameObject& object = scenery.CreateChild(path);
+    object.transform.localPosition = at;
+    object.transform.SetLocalEulerAngles({0, yaw, 0});
+    object.transform.localScale = glm::vec3(scale);
+    engine::AttachModel(object, model);
+    return true;
+  };
+  Scatter random;
+  // the wood beyond the far rim and down both sides
+  const char* trees[] = {"models/props/pine.json", "models/props/tree_round.json"};
+  for (int i = 0; i < 9; ++i) {
+    const float x = -6.4f + static_cast<float>(i) * 1.6f + random.Range(-0.3f, 0.3f);
+    const float z = 5.4f + random.Range(0.0f, 1.6f) + (i % 2) * 0.8f;
+    if (!put(trees[i % 2], {x, 0, z}, random.Range(0, 360), random.Range(0.85f, 1.15f))) return false;
+  }
+  const float sides[][2] = {{-4.3f, 3.6f}, {4.5f, 2.4f}, {-4.6f, 0.4f}, {4.4f, -0.8f}, {-4.2f, -2.6f}, {4.6f, -3.4f}};
+  for (int i = 0; i < 6; ++i)
+    if (!put(trees[(i + 1) % 2], {sides[i][0], 0, sides[i][1]}, random.Range(0, 360), random.Range(0.8f, 1.0f)))
+      return false;
+  const glm::vec3 lumps[] = {{-3.6f, 0, 1.8f}, {3.7f, 0, 0.9f}, {-3.7f, 0, -1.1f}, {3.8f, 0, -2.2f}, {-3.5f, 0, 4.6f}};
+  for (size_t i = 0; i < std::size(lumps); ++i)
+    if (!put(i % 2 ? "models/props/rock.json" : "models/props/bush.json", lumps[i], random.Range(0, 360), 0.8f))
+      return false;
+  // small things in the grass, never on the board
+  const char* small[] = {"models/props/grass_tuft.json", "models/props/grass_tuft.json", "models/props/flowers.json",
+                         "models/props/pebbles.json", "models/props/mushroom.json"};
+  for (int i = 0; i < 70; ++i) {
+    const glm::vec3 at{random.Range(-6.0f, 6.0f), -0.1f, random.Range(-7.0f, 8.0f)};
+    if (std::abs(at.x) < 3.2f && std::abs(at.z) < 3.6f) continue;
+    if (!put(small[i % std::size(small)], at, random.Range(0, 360), random.Range(1.3f, 1.8f))) return false;
+  }
+  engine::StaticBatch::Combine(scenery);
+  return true;
+}
+
 bool BuildLineUp(World& world, engine::ModelLibrary& models, const SheetOptions& o, std::string* error) {
   const glm::vec4 cloth = o.tintSide == "theirs" ? kTheirCloth : kOurCloth;
-  const float spacing = 1.25f;
+  // each model gets a slot as wide as the widest; the camera fits the tallest
+  float widest = 0.8f, tallest = 0.5f;
+  for (const std::string& path : o.models) {
+    auto model = models.Load(path, error);
+    if (!model) return false;
+    const glm::vec3 size = model->bounds.Size();
+    widest = std::max({widest, size.x, size.z});
+    tallest = std::max(tallest, model->bounds.max.y);
+  }
+  const float spacing = widest * 1.1f;
   const float width = spacing * static_cast<float>(std::max<size_t>(o.models.size(), 1));
   for (size_t i = 0; i < o.models.size(); ++i) {
     const float x = (static_cast<float>(i) + 0.5f) * spacing - width * 0.5f;
@@ -68,11 +134,13 @@ bool BuildLineUp(World& world, engine::ModelLibrary& models, const SheetOptions&
   if (!PlaceGround(world, models, error)) return false;
   AddLight(world);
   const float aspect = static_cast<float>(o.size.x) / static_cast<float>(o.size.y);
-  const float fov = 30.0f;
-  // far enough that the whole row fits the width, and a little from above
-  const float halfWidth = width * 0.5f + 0.3f;
-  const float distance = std::max(halfWidth / (std::tan(glm::radians(fov) * 0.5f) * aspect), 3.2f);
-  AddCamera(world, {0, 0.35f + distance * 0.32f, -distance}, {0, 0.5f, 0}, fov);
+  constexpr float kFov = 30.0f;
+  constexpr float kLookDown = 0.3f;  // camera height gained per unit of distance
+  const float tanHalf = std::tan(glm::radians(kFov) * 0.5f);
+  const float fitWidth = (width * 0.5f + 0.2f) / (tanHalf * aspect);
+  const float fitHeight = (tallest * 0.5f + 0.25f) / tanHalf;
+  const float distance = std::max(fitWidth, fitHeight) + widest * 0.5f;
+  AddCamera(world, {0, tallest * 0.5f + distance * kLookDown, -distance}, {0, tallest * 0.45f, 0}, kFov);
   return true;
 }
 
@@ -96,24 +164,9 @@ bool BuildBoard(World& world, engine::ModelLibrary& models, const SheetOptions& 
     const std::string& path = o.models[next++ % o.models.size()];
     if (!Place(world, models, path, seat(s[0], s[1]), 180, kTheirCloth, error)) return false;
   }
-  // props round the board
-  struct Prop {
-    const char* path;
-    glm::vec3 at;
-    float yaw;
-  };
-  const Prop props[] = {
-      {"models/props/tree_round.json", {-4.3f, 0, 2.2f}, 10}, {"models/props/pine.json", {-4.0f, 0, 4.6f}, 40},
-      {"models/props/tree_round.json", {4.4f, 0, 3.6f}, 70},  {"models/props/pine.json", {4.6f, 0, 1.0f}, 0},
-      {"models/props/bush.json", {-3.6f, 0, -1.2f}, 30},      {"models/props/rock.json", {3.7f, 0, -1.8f}, 50},
-      {"models/props/pine.json", {-1.5f, 0, 6.0f}, 20},       {"models/props/tree_round.json", {1.8f, 0, 6.3f}, 0},
-      {"models/props/rock.json", {-3.9f, 0, 0.6f}, 120},      {"models/props/bush.json", {3.9f, 0, 5.4f}, 80},
-      {"models/props/tree_round.json", {-4.8f, 0, -3.6f}, 0}, {"models/props/bush.json", {4.3f, 0, -3.8f}, 0},
-  };
-  for (const Prop& p : props)
-    if (!Place(world, models, p.path, p.at, p.yaw, kOurCloth, error)) return false;
+  if (!AddScenery(world, models, error)) return false;
   AddLight(world);
-  AddCamera(world, {0, 11.6f, -9.6f}, {0, 0, 0.9f}, 38.0f);
+  AddCamera(world, {0, 9.2f, -8.1f}, {0, 0, 0.75f}, 52.0f);
   return true;
 }
 

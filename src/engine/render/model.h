@@ -3,6 +3,7 @@
 // then shared, never changed, by every renderer that shows it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,16 @@ struct Bounds {
   glm::vec3 Size() const { return max - min; }
 };
 
+/// Where a soft blob shadow lies when shadows are off: on the ground under `at`.
+struct BlobSpot {
+  glm::vec3 at{0.0f};  // model space
+  float radius = 0;
+};
+
+/// Whether a thing of this size stands up (and so gets a blob), rather than
+/// lying flat like a board or a rug.
+inline bool Stands(const glm::vec3& size) { return size.y >= 0.4f * std::max(size.x, size.z); }
+
 struct Model {
   static constexpr int kMaxBones = 48;
   static constexpr int kMaxSlots = 4;
@@ -54,6 +65,7 @@ struct Model {
   std::vector<ModelVertex> vertices;
   std::vector<uint32_t> indices;  // triangles
   Bounds bounds;                  // of the mesh at rest, in model space
+  std::vector<BlobSpot> blobs;    // where merged props stand; empty: one blob under the model if it stands
 
   size_t Triangles() const { return indices.size() / 3; }
   int SlotIndex(std::string_view slot) const {

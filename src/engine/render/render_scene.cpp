@@ -34,8 +34,14 @@ DrawItem& RenderScene::Push(std::shared_ptr<const Model> model, const std::vecto
       std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
   item.centre = glm::vec3(world * glm::vec4(model->bounds.Centre(), 1.0f));
   item.radius = 0.5f * glm::length(size) * scale * kPoseSlack;
-  item.footing = glm::vec3(world[3]);
-  item.blobRadius = kBlobOfFootprint * std::max(size.x, size.z) * scale;
+  item.firstBlob = blobs.size();
+  if (!model->blobs.empty()) {
+    for (const BlobSpot& spot : model->blobs)
+      blobs.emplace_back(glm::vec3(world * glm::vec4(spot.at, 1.0f)), spot.radius * scale);
+  } else if (Stands(size)) {
+    blobs.emplace_back(glm::vec3(world[3]), kBlobOfFootprint * std::max(size.x, size.z) * scale);
+  }
+  item.blobCount = blobs.size() - item.firstBlob;
   item.model = std::move(model);
   return item;
 }
@@ -54,7 +60,9 @@ bool RenderScene::Add(const MeshRenderer& renderer, const glm::mat4& world, bool
   if (renderer.blobShadowRadius >= 0) {
     const float scale = std::max(
         {glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])), glm::length(glm::vec3(world[2]))});
-    item.blobRadius = renderer.blobShadowRadius * scale;
+    blobs.resize(item.firstBlob);  // the renderer's own blob in place of the model's
+    if (renderer.blobShadowRadius > 0) blobs.emplace_back(glm::vec3(world[3]), renderer.blobShadowRadius * scale);
+    item.blobCount = blobs.size() - item.firstBlob;
   }
   return true;
 }

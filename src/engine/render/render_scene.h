@@ -41,8 +41,8 @@ struct DrawItem {
   bool mirrored = false;   // placed with a negative scale: its triangles turn the other way
   glm::vec3 centre{0.0f};  // a sphere round it in the world
   float radius = 0;
-  glm::vec3 footing{0.0f};  // where a blob shadow goes
-  float blobRadius = 0;
+  size_t firstBlob = 0;  // into `RenderScene::blobs`: where blob shadows go when shadows are off
+  size_t blobCount = 0;
 };
 
 struct RenderScene {
@@ -50,12 +50,14 @@ struct RenderScene {
   LightState light;
   std::vector<DrawItem> items;
   std::vector<glm::mat4> bones;  // world matrices of every item's bones
+  std::vector<glm::vec4> blobs;  // world x, y, z of a blob's middle and its radius
   const ParticleList* particles = nullptr;
   std::vector<glm::mat4> scratch;
 
   void Clear() {
     items.clear();
     bones.clear();
+    blobs.clear();
     particles = nullptr;
   }
   /// Adds one renderer as it stands; false when it shows nothing.

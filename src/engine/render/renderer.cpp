@@ -209,7 +209,7 @@ struct Renderer::Impl {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SolidState();
     meshes.Draw(gl::MeshShading::Colour, frame, visible, uniforms, meshCache, stats);
-    if (!uniforms.shadows) sprites.DrawBlobs(visible, frame.view, frame.light, owner.groundHeight, stats);
+    if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
     gl::OutlineStyle style;
     style.colour = owner.outlineColour;
     style.width = spec.outlineWidth;

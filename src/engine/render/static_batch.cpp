@@ -20,6 +20,15 @@ void StaticBatch::Add(const Model& model, const glm::mat4& placement, const std:
     normals[b] = glm::transpose(glm::inverse(glm::mat3(toBatch[b])));
   }
   const bool flipped = glm::determinant(glm::mat3(placement)) < 0;
+  const float scale = std::cbrt(std::abs(glm::determinant(glm::mat3(placement))));
+  if (!model.blobs.empty()) {
+    for (const BlobSpot& spot : model.blobs)
+      blobs.push_back({glm::vec3(placement * glm::vec4(spot.at, 1.0f)), spot.radius * scale});
+  } else if (Stands(model.bounds.Size())) {
+    constexpr float kBlobOfFootprint = 0.42f;
+    const glm::vec3 size = model.bounds.Size();
+    blobs.push_back({glm::vec3(placement[3]), kBlobOfFootprint * std::max(size.x, size.z) * scale});
+  }
   const auto base = static_cast<uint32_t>(vertices.size());
   for (ModelVertex v : model.vertices) {
     const size_t bone = std::min<size_t>(v.bone, rest.size() - 1);
@@ -53,6 +62,7 @@ std::shared_ptr<Model> StaticBatch::Build(std::string name) const {
   model->bones.push_back({.name = "root"});
   model->vertices = vertices;
   model->indices = indices;
+  model->blobs = blobs;
   if (!vertices.empty()) {
     model->bounds = {glm::vec3(1e30f), glm::vec3(-1e30f)};
     for (const ModelVertex& v : vertices) {

@@ -1,6 +1,7 @@
 // Props that never move, merged: many placed models become one model with a
 // single bone, so a forest of trees is one draw call a pass. Tints are baked
-// into the colours as they stand when merging.
+// into the colours as they stand when merging; each prop that stands keeps
+// its own blob shadow.
 #pragma once
 
 #include <memory>
@@ -35,6 +36,7 @@ class StaticBatch {
  private:
   std::vector<ModelVertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<BlobSpot> blobs;
 };
 
 }  // namespace engine

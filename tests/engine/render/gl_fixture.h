@@ -17,10 +17,20 @@ class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    gl = engine::HeadlessGl::Create(&error);
+    engine::HeadlessGl* gl = Context(&error);
     if (!gl) GTEST_SKIP() << "no GL: " << error;
+    gl->MakeCurrent();
     renderer = engine::Renderer::Create(images, &error);
     ASSERT_TRUE(renderer) << error;
+  }
+
+  /// One context for the whole test program: the GL driver is loaded once and
+  /// stays, as it does in the game.
+  static engine::HeadlessGl* Context(std::string* error) {
+    static std::string fault;
+    static engine::HeadlessGl* context = engine::HeadlessGl::Create(&fault).release();
+    if (!context && error) *error = fault;
+    return context;
   }
 
   /// The pixel at x, y (from the top left) as 0..255 values.
@@ -30,7 +40,6 @@ class Drawing : public ::testing::Test {
   }
 
   engine::ImageStore images;
-  std::unique_ptr<engine::HeadlessGl> gl;
   std::unique_ptr<engine::Renderer> renderer;
 };
 

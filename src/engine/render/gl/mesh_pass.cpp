@@ -82,10 +82,10 @@ vec3 Shade(vec3 base) {
   vec3 cool = Hsv(uShadowColour);
   float towards = cool.x - hsv.x;
   towards -= floor(towards + 0.5);  // the short way round
-  hsv.x = fract(hsv.x + clamp(towards, -0.065, 0.065));
-  hsv.y = min(1.0, hsv.y * 1.1 + 0.04);
+  hsv.x = fract(hsv.x + clamp(towards, -0.045, 0.045));
+  hsv.y = min(1.0, hsv.y * 1.04 + 0.02);
   hsv.z *= cool.z * 0.86;
-  float vivid = smoothstep(0.12, 0.45, Hsv(base).y);
+  float vivid = smoothstep(0.4, 0.75, Hsv(base).y);
   return mix(base * uShadowColour, Rgb(hsv), vivid);
 }
 

@@ -110,29 +110,32 @@ void SpritePass::Bind(const glm::mat4& viewProjection, GLuint texture, float blo
   glBindTexture(GL_TEXTURE_2D, texture);
 }
 
-void SpritePass::DrawBlobs(const std::vector<const DrawItem*>& items, const ViewState& view, const LightState& light,
-                           float ground, RenderStats& stats) {
+void SpritePass::DrawBlobs(const std::vector<const DrawItem*>& items, const RenderScene& scene, float ground,
+                           RenderStats& stats) {
   vertices.clear();
-  const glm::mat4 vp = view.ViewProjection();
+  const glm::mat4 vp = scene.view.ViewProjection();
+  const glm::vec3 tone = glm::mix(glm::vec3(1.0f), scene.light.shadowColour, kBlobStrength);
   for (const DrawItem* item : items) {
-    if (!item->castShadows || item->blobRadius <= 0) continue;
-    const glm::vec3 c{item->footing.x, ground + kBlobLift, item->footing.z};
-    if (!SphereVisible(vp, c, item->blobRadius)) continue;
-    const float r = item->blobRadius;
-    const glm::vec3 tone = glm::mix(glm::vec3(1.0f), light.shadowColour, kBlobStrength);
-    Vertex v{};
-    v.colour[0] = Byte(tone.r);
-    v.colour[1] = Byte(tone.g);
-    v.colour[2] = Byte(tone.b);
-    v.colour[3] = 255;
-    const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
-    for (const glm::vec2& k : corners) {
-      v.x = c.x + k.x * r;
-      v.y = c.y;
-      v.z = c.z + k.y * r;
-      v.u = k.x * 0.5f + 0.5f;
-      v.v = k.y * 0.5f + 0.5f;
-      vertices.push_back(v);
+    if (!item->castShadows) continue;
+    for (size_t b = item->firstBlob; b < item->firstBlob + item->blobCount; ++b) {
+      const glm::vec4& blob = scene.blobs[b];
+      const glm::vec3 c{blob.x, ground + kBlobLift, blob.z};
+      const float r = blob.w;
+      if (r <= 0 || !SphereVisible(vp, c, r)) continue;
+      Vertex v{};
+      v.colour[0] = Byte(tone.r);
+      v.colour[1] = Byte(tone.g);
+      v.colour[2] = Byte(tone.b);
+      v.colour[3] = 255;
+      const glm::vec2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+      for (const glm::vec2& k : corners) {
+        v.x = c.x + k.x * r;
+        v.y = c.y;
+        v.z = c.z + k.y * r;
+        v.u = k.x * 0.5f + 0.5f;
+        v.v = k.y * 0.5f + 0.5f;
+        vertices.push_back(v);
+      }
     }
   }
   if (vertices.empty()) return;

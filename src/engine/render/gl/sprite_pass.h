@@ -21,8 +21,7 @@ class SpritePass {
 
   /// Blobs under the shadow casters of `items` on the plane y = `ground`,
   /// darkening what is there by the light's shadow colour.
-  void DrawBlobs(const std::vector<const DrawItem*>& items, const ViewState& view, const LightState& light,
-                 float ground, RenderStats& stats);
+  void DrawBlobs(const std::vector<const DrawItem*>& items, const RenderScene& scene, float ground, RenderStats& stats);
 
   /// The particles of `list` on `highlight`'s side of the HighLight layer,
   /// back to front, batched by image.
