@@ -8,17 +8,21 @@
 #include <string>
 #include <string_view>
 
+#include "framework/common_utils.h"
+
 struct AppSettings {
   static constexpr const char* kFileName = "settings.json";
 
   std::string packageId = "com.tervalo.quorbel";
-  std::string savePasswordBase64 = "bTNyZzNaMA==";  // standard Base64 of the UTF-8 password
-  std::string cheatPass = "zoo";                      // typed in Morse code on the settings popup
-  std::string storeUrl = "https://play.google.com";   // the store's address; pages are appended
-  std::string siteUrl = "https://quorbel.example";    // the maker's site (terms, privacy)
+  std::string savePasswordBase64 = "bTNyZzNaMA==";   // standard Base64 of the UTF-8 password
+  std::string cheatPass = "zoo";                     // typed in Morse code on the settings popup
+  std::string storeUrl = "https://play.google.com";  // the store's address; pages are appended
+  std::string siteUrl = "https://quorbel.example";   // the maker's site (terms, privacy)
 
   /// The save password, decoded; nullopt when the text is not Base64.
   std::optional<std::string> SavePassword() const;
+  /// The links of the settings popup.
+  Tervalo::GameFramework::LinkSettings Links() const;
 };
 
 /// Settings from JSON text; nullopt, with the reason in `error`, when the text is

@@ -13,8 +13,6 @@
 GameMaster::GameMaster() = default;
 GameMaster::~GameMaster() = default;
 
-GameMaster* GameMaster::Instance(engine::World& world) { return world.FindObjectOfType<GameMaster>(true); }
-
 std::string GameMaster::AdUnitName(AdUnit unit) { return unit == AdUnit::RW_HighCPM ? "RW_HighCPM" : "INT_HighCPM"; }
 
 void GameMaster::Connect(const Ports& connected, AppSettings appSettings) {

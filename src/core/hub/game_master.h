@@ -28,7 +28,7 @@
 #include "core/quality/game_quality_options.h"
 #include "core/save/save_files.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
+#include "framework/singleton.h"
 
 namespace engine {
 class Assets;
@@ -42,7 +42,7 @@ struct AdjustEventInfo {
   std::string token;
 };
 
-class GameMaster : public engine::Component {
+class GameMaster : public MonoSingleton<GameMaster> {
  public:
   enum class AdUnit { RW_HighCPM = 0, INT_HighCPM = 1 };
   static std::string AdUnitName(AdUnit unit);
@@ -72,9 +72,6 @@ class GameMaster : public engine::Component {
 
   GameMaster();
   ~GameMaster() override;
-
-  /// The hub of the running world, or null.
-  static GameMaster* Instance(engine::World& world);
 
   void Connect(const Ports& ports, AppSettings settings);
 
@@ -231,12 +228,13 @@ class GameMaster : public engine::Component {
 
   // ---- engine hooks --------------------------------------------------------------------
   void OnApplicationPause(bool paused) override;
+  /// Saves the profile. It replaces the base's quit hook, so the instance stays
+  /// registered while the app quits.
   void OnApplicationQuit() override;
 
  private:
   void InitGameVersion();
   void InitGameParams();
-  engine::Task<> ReadPackagedText(std::string file, std::function<void(bool, std::string)> done);
   void LoadUserProfile();
   void ActivateEncoding();
   void TrackFirstOpen();

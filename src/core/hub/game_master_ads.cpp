@@ -5,10 +5,11 @@
 
 #include "core/hub/game_master.h"
 #include "engine/core/log.h"
+#include "framework/ui/ui_name_constants.h"
 
 namespace {
 constexpr float kAudioAdDelayWithoutUnit = 30;  // seconds
-constexpr const char* kLoadingView = "Loading";
+const std::string kLoadingView(Tervalo::GameFramework::UI::UINameConstants::UI_View_Loading);
 }  // namespace
 
 void GameMaster::RegisterAdsEvents() {

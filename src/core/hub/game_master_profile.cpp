@@ -7,6 +7,7 @@
 #include "core/save/save_cipher.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "framework/common_utils.h"
 
 void GameMaster::Initialize() {
   isEncodingSave = ports.preferences && ports.preferences->GetInt(kEncodeSaveKey, 0) == 1;
@@ -24,22 +25,23 @@ void GameMaster::Initialize() {
 
 // ---- packaged texts --------------------------------------------------------------
 
-engine::Task<> GameMaster::ReadPackagedText(std::string file, std::function<void(bool, std::string)> done) {
-  const std::string path = std::string(kPackagedData) + file;
-  engine::LogInfo("[LoadFile]Read data from file: " + (ports.assets ? (ports.assets->Root() / path).string() : path));
-  co_await engine::NextFrame();  // a request completes in a later frame, as on a phone
-  std::string error = "no packaged files";
-  std::optional<std::string> text;
-  if (ports.assets) text = ports.assets->ReadText(path, &error);
-  if (text) {
-    done(true, std::move(*text));
+namespace {
+
+// A packaged read that cannot start (no assets) still ends, with the reason.
+engine::Task<> ReadPackaged(const engine::Assets* assets, std::string file,
+                            Tervalo::GameFramework::CommonUtils::TextCallback done) {
+  if (assets) {
+    co_await Tervalo::GameFramework::CommonUtils::LoadTextFileFromStreamingAsset(*assets, std::move(file),
+                                                                                 std::move(done));
   } else {
-    done(false, "[Failure]" + error);
+    done(false, "[Failure]no packaged files");
   }
 }
 
+}  // namespace
+
 void GameMaster::InitGameVersion() {
-  Run(ReadPackagedText("version.txt", [this](bool ok, std::string text) {
+  Run(ReadPackaged(ports.assets, std::string(kPackagedData) + "version.txt", [this](bool ok, std::string text) {
     versionRead = true;
     if (!ok) {
       engine::LogError("[Version]" + text);
@@ -51,7 +53,7 @@ void GameMaster::InitGameVersion() {
 }
 
 void GameMaster::InitGameParams() {
-  Run(ReadPackagedText("config.dat", [this](bool ok, std::string text) {
+  Run(ReadPackaged(ports.assets, std::string(kPackagedData) + "config.dat", [this](bool ok, std::string text) {
     defaultParamsRead = true;
     if (!ok) {
       engine::LogError("[GameParams]" + text);
@@ -106,7 +108,8 @@ void GameMaster::SaveUserProfile() {
 
 void GameMaster::TrackFirstOpen() {
   if (!ports.analytics) {
-    if (userProfile.TimeStampInSeconds_firstTimeOpen() < 1) userProfile.SetTimeStampInSeconds_firstTimeOpen(NowSeconds());
+    if (userProfile.TimeStampInSeconds_firstTimeOpen() < 1)
+      userProfile.SetTimeStampInSeconds_firstTimeOpen(NowSeconds());
     return;
   }
   ports.analytics->SetDay0TimeLimit(Day_0_Time_limit);

@@ -9,14 +9,14 @@
 #include <string_view>
 
 struct GameParams {
-  int MinOfflineTime = 90;     // minutes away that start to pay offline gold
-  int MaxOfflineTime = 1080;   // minutes away that count at most
+  int MinOfflineTime = 90;    // minutes away that start to pay offline gold
+  int MaxOfflineTime = 1080;  // minutes away that count at most
   float OfflineCoefficient = 1.5f;
-  float BonusTimer = 30;       // fight time of a bonus level, seconds
-  float CoefficientBossHP = 5;     // bonus boss health = ceil(this x the player's base gold)
+  float BonusTimer = 30;            // fight time of a bonus level, seconds
+  float CoefficientBossHP = 5;      // bonus boss health = ceil(this x the player's base gold)
   float CoefficientBossATK = 0.5f;  // bonus boss attack = ceil(this x the best attack)
-  float BonusCountDownTimer = 60;  // minutes between two bonus levels
-  int BonusLevel = 30;             // profile level from which the bonus level is offered
+  float BonusCountDownTimer = 60;   // minutes between two bonus levels
+  int BonusLevel = 30;              // profile level from which the bonus level is offered
   int FairyGoldCoffi = 8;
   int FairySilverCoffi = 4;
   int FairyEpicCoffi = 12;

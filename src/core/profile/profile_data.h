@@ -29,8 +29,8 @@ struct ProfileData {
   int currentLevel = 0;  // campaign level, from 0; the number shown is this + 1
   int bonusLevel = 0;    // next row of the boss table
   int ingameCurrency = 100;
-  bool isActiveChest = false;  // the storage strip is open for good
-  int savedQualityLevel = -1;  // -1 until the first detection
+  bool isActiveChest = false;                // the storage strip is open for good
+  int savedQualityLevel = -1;                // -1 until the first detection
   int timeStampInSeconds_firstTimeOpen = 0;  // seconds since 1970 UTC
   std::string shopLevelData;                 // "G0|5,G1|3,": purchases per hero group
   std::vector<std::string> unlockedHero{"M0"};
@@ -39,9 +39,9 @@ struct ProfileData {
   int totalGoldSpent = 0;
   double nextBonusTimer = 0;  // seconds since 1970 UTC from which the bonus level opens
   InventoryData inventory;
-  std::map<std::string, std::string> remoteDataURLs;  // table name -> last download address
-  std::string dbHash;                                 // MD5 of the online master database in use
-  std::vector<std::string> temporaryHeroes;           // won from chests, placed at the next level load
+  std::map<std::string, std::string> remoteDataURLs;        // table name -> last download address
+  std::string dbHash;                                       // MD5 of the online master database in use
+  std::vector<std::string> temporaryHeroes;                 // won from chests, placed at the next level load
   std::map<std::string, std::vector<int>> heroAdsCounters;  // group -> ads watched per card index
   bool isRequestNotification = false;
 

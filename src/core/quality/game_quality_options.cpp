@@ -19,13 +19,20 @@ constexpr float kDpiFactorScale = 1000;  // density to resolution-scaling factor
 
 std::string GameQualityOptions::LevelName(GameQualityLevel level) {
   switch (level) {
-    case GameQualityLevel::None: return "None";
-    case GameQualityLevel::Low: return "Low";
-    case GameQualityLevel::Mid: return "Mid";
-    case GameQualityLevel::High: return "High";
-    case GameQualityLevel::VeryHigh: return "VeryHigh";
-    case GameQualityLevel::UltraHigh: return "UltraHigh";
-    case GameQualityLevel::VeryUltraHigh: return "VeryUltraHigh";
+    case GameQualityLevel::None:
+      return "None";
+    case GameQualityLevel::Low:
+      return "Low";
+    case GameQualityLevel::Mid:
+      return "Mid";
+    case GameQualityLevel::High:
+      return "High";
+    case GameQualityLevel::VeryHigh:
+      return "VeryHigh";
+    case GameQualityLevel::UltraHigh:
+      return "UltraHigh";
+    case GameQualityLevel::VeryUltraHigh:
+      return "VeryUltraHigh";
   }
   return std::to_string(static_cast<int>(level));
 }

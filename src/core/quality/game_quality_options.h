@@ -17,12 +17,13 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "framework/singleton.h"
 
 namespace Tervalo::GameFramework {
 
 class FPSDisplay;
 
-class GameQualityOptions : public engine::Component {
+class GameQualityOptions : public MonoSingleton<GameQualityOptions> {
  public:
   enum class GameQualityLevel { None = -1, Low = 0, Mid = 1, High = 2, VeryHigh = 3, UltraHigh = 4, VeryUltraHigh = 5 };
   static constexpr int kMaxRows = 6;

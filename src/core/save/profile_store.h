@@ -54,7 +54,7 @@ class ProfileStore {
   SaveFiles& files;
   const SaveCipher& cipher;
   std::string appId;
-  std::optional<std::string> lastGood;    // bytes of the newest file known to read
+  std::optional<std::string> lastGood;     // bytes of the newest file known to read
   std::optional<std::string> backupHolds;  // what the backup file holds, when known
   bool mainNeedsSetAside = false;          // a damaged main file is still in place
 };

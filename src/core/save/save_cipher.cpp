@@ -1,11 +1,11 @@
 #include "core/save/save_cipher.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <algorithm>
-#include <memory>
 
 namespace {
 
