@@ -84,6 +84,7 @@ int StepsOfASave(Start start) {
 }  // namespace
 
 TEST(SaveSweep, EveryFailureOrKillLeavesTheOldOrTheNewProfileWhole) {
+  CapturedLog log;
   for (Start start : {Start::Encrypted, Start::Plain, Start::DamagedWithBackup}) {
     const int steps = StepsOfASave(start);
     ASSERT_GT(steps, 0);
