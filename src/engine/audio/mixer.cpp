@@ -14,6 +14,7 @@ constexpr size_t kFadeSlots = Mixer::kMaxVoices / 2;  // voices fading out after
 Mixer::Mixer(int sampleRate)
     : sampleRate(sampleRate),
       voices(kMaxVoices + kFadeSlots),
+      limiterAttack(static_cast<float>(std::exp(-1.0 / (kLimiterAttack * sampleRate)))),
       limiterRelease(static_cast<float>(std::exp(-1.0 / (kLimiterRelease * sampleRate)))),
       rampFrames(std::max<size_t>(1, static_cast<size_t>(kRampSeconds * sampleRate))) {}
 
@@ -225,13 +226,19 @@ void Mixer::Mix(float* out, size_t frames) {
       voice.clip.reset();
     }
   }
-  // Peak limiter with an instant attack: the gain drops at once to what keeps a
-  // peak under the ceiling, then recovers slowly, so the bus can never clip.
+  // A soft limiter: an envelope that follows peaks within a millisecond turns the
+  // bus down smoothly, and what still rises past the knee in that millisecond is
+  // bent towards the ceiling, never over it.
   for (size_t i = 0; i < frames; ++i) {
     const float level = std::fabs(out[i]);
-    const float needed = level > kLimiterCeiling ? kLimiterCeiling / level : 1.0f;
-    limiterGain = needed < limiterGain ? needed : needed + (limiterGain - needed) * limiterRelease;
-    out[i] *= limiterGain;
+    limiterEnvelope = level + (limiterEnvelope - level) * (level > limiterEnvelope ? limiterAttack : limiterRelease);
+    float y = limiterEnvelope > kLimiterCeiling ? out[i] * (kLimiterCeiling / limiterEnvelope) : out[i];
+    const float magnitude = std::fabs(y);
+    if (magnitude > kLimiterKnee) {
+      const float room = kLimiterCeiling - kLimiterKnee;
+      y = std::copysign(kLimiterKnee + room * std::tanh((magnitude - kLimiterKnee) / room), y);
+    }
+    out[i] = y;
   }
   framesMixed += frames;
 }

@@ -1,5 +1,5 @@
 // The software mixer: voices playing clips through named groups into one mono
-// bus, with a peak limiter at its end so that any number of sounds never clips.
+// bus, with a soft limiter at its end so that any number of sounds never clips.
 //
 // Thread safe: the output thread mixes while the game starts and steers voices.
 // With no output at all the game advances the mixer by its own clock, so that
@@ -30,6 +30,8 @@ class Mixer {
   static constexpr int kMaxVoices = 24;              // sounding at once; a further start takes the oldest's place
   static constexpr double kRetriggerSeconds = 0.03;  // a clip started again sooner joins the voice already playing
   static constexpr float kLimiterCeiling = 0.89f;    // -1 dBFS: the bus never goes past this
+  static constexpr float kLimiterKnee = 0.7f;        // -3 dBFS: below this the bus is left as it is
+  static constexpr double kLimiterAttack = 0.001;    // seconds for the limiter to catch a peak
   static constexpr double kLimiterRelease = 0.15;    // seconds for the limiter to let go after a peak
   static constexpr double kRampSeconds = 0.005;      // volume, pause and stop changes glide over this
 
@@ -106,8 +108,8 @@ class Mixer {
   std::vector<Group> groups;
   uint64_t framesMixed = 0;
   uint64_t nextOrder = 1;
-  float limiterGain = 1;
-  float limiterRelease;  // per-sample factor towards no reduction
+  float limiterEnvelope = 0;            // the bus's recent peak level
+  float limiterAttack, limiterRelease;  // per-sample factors of the envelope rising and falling
   size_t rampFrames;
 };
 
