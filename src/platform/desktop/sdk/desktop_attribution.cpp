@@ -1,6 +1,6 @@
 #include "platform/desktop/sdk/desktop_attribution.h"
 
-namespace platform::desktop {
+namespace platform {
 
 namespace {
 const sdk::AttributionInfo kOrganic{.network = "Organic", .campaign = {}, .adgroup = {}, .creative = {}};
@@ -9,16 +9,17 @@ const sdk::AttributionInfo kOrganic{.network = "Organic", .campaign = {}, .adgro
 void DesktopAttribution::Start(const sdk::AttributionConfig& config) {
   if (started) return;
   started = true;
-  const EventField fields[] = {
+  const EventParam fields[] = {
       {"app_token", config.appToken},
-      {"environment", config.environment == sdk::AttributionEnvironment::Production ? "production" : "sandbox"},
+      {"environment",
+       std::string(config.environment == sdk::AttributionEnvironment::Production ? "production" : "sandbox")},
   };
   events.Append("attribution", "start", fields);
   if (config.attributionChanged) config.attributionChanged(kOrganic);
 }
 
 void DesktopAttribution::TrackEvent(const std::string& token) {
-  const EventField field{"token", token};
+  const EventParam field{"token", token};
   events.Append("attribution", "event", std::span(&field, 1));
 }
 
@@ -27,4 +28,4 @@ std::optional<sdk::AttributionInfo> DesktopAttribution::CurrentAttribution() con
   return kOrganic;
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -7,7 +7,7 @@
 #include "platform/desktop/sdk/event_log.h"
 #include "platform/sdk/attribution.h"
 
-namespace platform::desktop {
+namespace platform {
 
 class DesktopAttribution final : public sdk::Attribution {
  public:
@@ -25,4 +25,4 @@ class DesktopAttribution final : public sdk::Attribution {
   bool started = false;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 
-namespace platform::desktop {
+namespace platform {
 
 namespace {
 
@@ -82,14 +82,14 @@ void DesktopBackend::CheckAndFixDependencies(std::function<void(sdk::DependencyS
 }
 
 void DesktopBackend::LogEvent(const std::string& name, std::span<const sdk::EventParameter> parameters) {
-  std::vector<EventField> fields;
+  std::vector<EventParam> fields;
   fields.reserve(parameters.size());
   for (const auto& p : parameters) std::visit([&](const auto& v) { fields.push_back({p.name, v}); }, p.value);
   events.Append("analytics", name, fields);
 }
 
 void DesktopBackend::SetUserProperty(const std::string& name, const std::string& value) {
-  const EventField field{name, value};
+  const EventParam field{name, value};
   events.Append("analytics", "set_user_property", std::span(&field, 1));
 }
 
@@ -185,4 +185,4 @@ void DesktopBackend::SignInAnonymously(std::function<void(sdk::TaskOutcome, std:
   });
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

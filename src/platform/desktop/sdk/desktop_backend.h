@@ -16,7 +16,7 @@
 #include "platform/desktop/sdk/worker_thread.h"
 #include "platform/sdk/backend.h"
 
-namespace platform::desktop {
+namespace platform {
 
 class DesktopBackend final : public sdk::Backend {
  public:
@@ -74,4 +74,4 @@ class DesktopBackend final : public sdk::Backend {
 /// object. Strings stay as they are; other values become their JSON text.
 std::optional<std::map<std::string, std::string>> ParseRemoteConfig(const std::string& text, std::string* error);
 
-}  // namespace platform::desktop
+}  // namespace platform

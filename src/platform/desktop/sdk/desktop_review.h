@@ -5,7 +5,7 @@
 #include "platform/desktop/sdk/event_log.h"
 #include "platform/sdk/review.h"
 
-namespace platform::desktop {
+namespace platform {
 
 class DesktopReviewStore final : public sdk::ReviewStore {
  public:
@@ -27,4 +27,4 @@ class DesktopReviewStore final : public sdk::ReviewStore {
   int issued = 0;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

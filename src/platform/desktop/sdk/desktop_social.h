@@ -5,7 +5,7 @@
 #include "platform/desktop/sdk/event_log.h"
 #include "platform/sdk/social.h"
 
-namespace platform::desktop {
+namespace platform {
 
 class DesktopSocial final : public sdk::Social {
  public:
@@ -24,4 +24,4 @@ class DesktopSocial final : public sdk::Social {
   bool initialized = false;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -7,7 +7,7 @@
 
 #include "engine/core/log.h"
 
-namespace platform::desktop {
+namespace platform {
 
 EventLog::EventLog(std::filesystem::path file, std::uintmax_t rotateBytes)
     : file(std::move(file)), rotateBytes(rotateBytes) {}
@@ -20,13 +20,12 @@ std::filesystem::path EventLog::RotatedFile() const {
   return rotated;
 }
 
-void EventLog::Append(std::string_view service, std::string_view name, std::span<const EventField> params) {
+void EventLog::Append(std::string_view service, std::string_view name, std::span<const EventParam> params) {
   nlohmann::ordered_json line;
   line["service"] = service;
   line["name"] = name;
   nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-  for (const EventField& field : params)
-    std::visit([&](const auto& value) { fields[field.name] = value; }, field.value);
+  for (const EventParam& field : params) std::visit([&](const auto& value) { fields[field.key] = value; }, field.value);
   line["params"] = std::move(fields);
   const std::string text = line.dump() + "\n";
 
@@ -45,4 +44,4 @@ void EventLog::Append(std::string_view service, std::string_view name, std::span
   }
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -14,16 +14,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 
-namespace platform::desktop {
+#include "platform/event_sink.h"
 
-using EventValue = std::variant<int64_t, double, std::string, bool>;
-
-struct EventField {
-  std::string name;
-  EventValue value;
-};
+namespace platform {
 
 class EventLog {
  public:
@@ -32,7 +26,13 @@ class EventLog {
   explicit EventLog(std::filesystem::path file, std::uintmax_t rotateBytes = kRotateBytes);
 
   /// Appends one line; a write that fails is logged once and dropped.
-  void Append(std::string_view service, std::string_view name, std::span<const EventField> params = {});
+  void Append(std::string_view service, std::string_view name, std::span<const EventParam> params = {});
+  void Append(const PlatformEvent& event) { Append(event.service, event.name, event.params); }
+  /// A sink for the platform's desktop forms (vibration, links, notifications)
+  /// that writes here. The log must outlive whoever holds the sink.
+  EventSink Sink() {
+    return [this](const PlatformEvent& event) { Append(event); };
+  }
 
   const std::filesystem::path& File() const { return file; }
   /// Where a full file goes: `events.1.jsonl` beside `events.jsonl`.
@@ -45,4 +45,4 @@ class EventLog {
   bool warned = false;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

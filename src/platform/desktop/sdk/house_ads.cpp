@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform::desktop {
+namespace platform {
 
 namespace {
 
@@ -279,4 +279,4 @@ std::optional<glm::vec4> HouseAudioAds::LogoRect() const {
   return glm::vec4(x, area->y + area->w - side, side, side);
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -29,7 +29,7 @@
 #include "platform/sdk/ads.h"
 #include "platform/sdk/audio_ads.h"
 
-namespace platform::desktop {
+namespace platform {
 
 enum class AdFill { Fill, None, Hang, Fail };
 std::optional<AdFill> ParseAdFill(std::string_view text);
@@ -162,4 +162,4 @@ class HouseAudioAds final : public sdk::AudioAds, public sdk::AudioAdUnit {
   std::deque<std::function<void()>> reports;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -4,7 +4,7 @@
 
 #include "platform/sdk/reachability.h"
 
-namespace platform::desktop {
+namespace platform {
 
 class SwitchReachability final : public sdk::Reachability {
  public:
@@ -15,4 +15,4 @@ class SwitchReachability final : public sdk::Reachability {
   bool reachable = true;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform

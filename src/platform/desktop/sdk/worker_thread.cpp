@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 
-namespace platform::desktop {
+namespace platform {
 
 WorkerThread::WorkerThread() : thread([this] { Loop(); }) {}
 
@@ -57,4 +57,4 @@ void WorkerThread::Loop() {
   }
 }
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-namespace platform::desktop {
+namespace platform {
 
 class WorkerThread {
  public:
@@ -40,4 +40,4 @@ class WorkerThread {
   std::thread thread;
 };
 
-}  // namespace platform::desktop
+}  // namespace platform
