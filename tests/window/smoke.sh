@@ -7,6 +7,7 @@ close_window=$2
 data=$(mktemp -d)
 log="$data/game.log"
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'echo "failed at line $LINENO; the game log:" >&2; cat "$log" >&2' ERR
 
 display=:$((100 + RANDOM % 800))
 Xvfb "$display" -screen 0 1280x1400x24 -nolisten tcp >/dev/null 2>&1 &
