@@ -24,7 +24,10 @@ namespace {
 
 constexpr glm::vec2 kButtonSize{380.0f, 160.0f};
 constexpr float kIconButton = 160.0f;
-constexpr float kIconShare = 0.62f;        // of the face's height
+constexpr float kIconShare = 0.72f;        // of the face's height, for an icon alone
+constexpr float kIconBeside = 0.62f;       // for an icon beside a text
+constexpr float kStackedHeight = 180.0f;   // from this height up, an icon stands above its text
+constexpr float kStackedIcon = 0.5f;       // of the face's height, for the icon of a stacked button
 constexpr float kButtonTextInset = 30.0f;  // left and right of a button's text
 constexpr float kPanelTitleHeight = 176.0f;
 constexpr float kRibbonOverhang = 70.0f;  // how far the ribbon's tails stand out of the panel
@@ -40,7 +43,8 @@ constexpr float kDropdownItem = 132.0f;
 constexpr float kCloseSize = 132.0f;
 constexpr float kCloseOffset = 34.0f;  // the close button's centre, in from the panel's corner
 constexpr float kViewportInset = 14.0f;
-constexpr glm::vec4 kChosenItem{1.0f, 1.0f, 1.0f, 0.22f};
+constexpr glm::vec4 kChosenItem{1.0f, 0.78f, 0.3f, 0.55f};  // the option chosen now
+constexpr float kItemInset = 56.0f;                         // of an option's text, from the list's sides
 
 const Sprite* FindSprite(GameObject& o, std::string_view address) {
   if (address.empty()) return nullptr;
@@ -119,18 +123,28 @@ Button& AddButton(GameObject& parent, const ButtonSpec& spec) {
   // The face is the picture less its lip and outline: text and icon centre there.
   const glm::vec4 lip = spec.skin.lipInset;
   const float faceHeight = size.y - lip.y - lip.w;
-  float textLeft = kButtonTextInset;
+  const float faceMiddle = (lip.w - lip.y) * 0.5f;  // the face's centre, above the button's
+  const bool stacked = !iconOnly && !spec.icon.empty() && !spec.text.empty() && size.y >= kStackedHeight;
+  glm::vec4 textInset{kButtonTextInset, lip.y + 10, kButtonTextInset, lip.w + 10};
   if (!spec.icon.empty()) {
-    const float side = faceHeight * kIconShare;
-    const float x = iconOnly ? 0.0f : -size.x * 0.5f + kButtonTextInset + side * 0.5f;
-    auto& icon =
-        AddImage(o, {.sprite = spec.icon, .at = {x, (lip.w - lip.y) * 0.5f}, .size = {side, side}, .name = "icon"});
+    float side = faceHeight * (iconOnly ? kIconShare : kIconBeside);
+    glm::vec2 at(0.0f, faceMiddle);
+    if (stacked) {
+      // A tall button shows its icon large, over the text (a price under a hero).
+      side = faceHeight * kStackedIcon;
+      at.y = size.y * 0.5f - lip.y - 8 - side * 0.5f;
+      textInset.y = lip.y + 12 + side;
+      textInset.w = lip.w + 4;
+    } else if (!iconOnly) {
+      at.x = -size.x * 0.5f + kButtonTextInset + side * 0.5f;
+      textInset.x += side + kButtonTextInset * 0.5f;
+    }
+    auto& icon = AddImage(o, {.sprite = spec.icon, .at = at, .size = {side, side}, .name = "icon"});
     icon.raycastTarget = false;
-    textLeft += side + kButtonTextInset * 0.5f;
   }
   if (!spec.text.empty()) {
     auto& label = AddLabel(o, {.style = spec.style, .text = spec.text, .name = "text"});
-    label.Get<RectTransform>()->Stretch({textLeft, lip.y + 10, kButtonTextInset, lip.w + 10});
+    label.Get<RectTransform>()->Stretch(textInset);
   }
   return button;
 }
@@ -232,17 +246,9 @@ Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec) {
       if (auto* d = ref.Get()) d->Close();
     });
 
-    const auto* rect = owner.Get<RectTransform>();
-    const Canvas* canvas = rect->RootCanvas();
-    const Rect bounds = rect->CanvasBounds();
-    const Rect area = canvas->Area();
     const float height = kDropdownItem * static_cast<float>(owner.options.size()) + 2 * kDropdownGap;
-    const bool below = bounds.min.y - kDropdownGap - height >= area.min.y;
-    const float top = below ? bounds.min.y - kDropdownGap : bounds.Max().y + kDropdownGap + height;
-    GameObject& panel =
-        AddRect(list, "options", {bounds.min.x - area.min.x, top - area.min.y}, {bounds.size.x, height}, {0, 0})
-            .Owner();
-    panel.Get<RectTransform>()->pivot = {0, 1};
+    GameObject& panel = AddRect(list, "options", {}, {0, height}, {0, 0}).Owner();
+    owner.listPanel = panel.Get<RectTransform>();  // the dropdown keeps it beside itself
     AddSkin(panel, skin::kPanel, true);
     auto& column = panel.Add<ColumnLayout>();
     column.padding = glm::vec4(kDropdownGap);
@@ -259,7 +265,7 @@ Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec) {
       });
       auto& label = AddLabel(item, {.style = text::kBody, .text = owner.options[i], .name = "text"});
       label.style.align = {0.0f, 0.5f};
-      label.Get<RectTransform>()->Stretch({kFieldInset, 8, kFieldInset, 8});
+      label.Get<RectTransform>()->Stretch({kItemInset, 8, kItemInset, 8});
     }
   };
   return dropdown;
