@@ -334,8 +334,8 @@ void UiSystem::MarkDarkening(Graphic* overlay) { darkening = overlay; }
 
 void UiSystem::BuildDrawList(DrawList2D& list, glm::ivec2 screen) {
   Layout(screen);
-  const int clipBase = static_cast<int>(list.clips.size());
-  list.clips.insert(list.clips.end(), clips.begin(), clips.end());
+  list.Clear();
+  list.clips = clips;
   UiPainter painter(list, *this);
   Graphic* dark = darkening.Get();
   // Painting may make text pictures, never objects: the order stays valid throughout.
@@ -344,7 +344,7 @@ void UiSystem::BuildDrawList(DrawList2D& list, glm::ivec2 screen) {
     painter.canvas = item.canvas;
     painter.alpha = item.alpha;
     painter.grey = item.grey;
-    painter.clip = item.clip >= 0 ? clipBase + item.clip : -1;
+    painter.clip = item.clip;
     item.graphic->Paint(painter);
     if (item.graphic == dark) list.layerBreak = static_cast<int>(list.quads.size());
   }

@@ -76,7 +76,8 @@ class UiSystem {
   void Layout(glm::ivec2 screen);
   /// Routes this frame's pointer and typed text (the world's `Phase::Input` system).
   void Route();
-  /// Fills `list` with this frame's UI, back to front, for a screen of `screen` pixels.
+  /// Makes `list` this frame's UI (whatever it held goes), back to front, for a
+  /// screen of `screen` pixels.
   void BuildDrawList(DrawList2D& list, glm::ivec2 screen);
 
   // ---- the pointer -----------------------------------------------------------
