@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 namespace engine::ui {
