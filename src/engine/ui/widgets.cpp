@@ -23,6 +23,14 @@ namespace engine::ui {
 namespace {
 
 constexpr glm::vec2 kButtonSize{380.0f, 160.0f};
+constexpr glm::vec2 kReferenceCanvas{1080.0f, 1920.0f};
+constexpr float kTextPad = 10.0f;    // between a text and the edge of the face or field it sits on
+constexpr float kLabelLines = 2.3f;  // a label's default height, in lines of its style
+constexpr glm::vec4 kRibbonText{96.0f, 18.0f, 96.0f, 40.0f};  // where a ribbon's title goes, in from its edges
+constexpr float kRibbonDrop = 0.22f;  // of its height, how far the ribbon hangs below the panel's top
+constexpr float kKnobMargin = 8.0f;   // between the switch's knob and the end of its track
+constexpr float kKnobLift = 3.0f;     // the knob sits a little above the track's middle, over its lip
+constexpr float kArrowShare = 0.42f;  // of a dropdown's height, its arrow
 constexpr float kIconButton = 160.0f;
 constexpr float kIconShare = 0.72f;        // of the face's height, for an icon alone
 constexpr float kIconBeside = 0.62f;       // for an icon beside a text
@@ -31,7 +39,6 @@ constexpr float kStackedIcon = 0.5f;       // of the face's height, for the icon
 constexpr float kButtonTextInset = 30.0f;  // left and right of a button's text
 constexpr float kPanelTitleHeight = 176.0f;
 constexpr float kRibbonOverhang = 70.0f;  // how far the ribbon's tails stand out of the panel
-constexpr float kRibbonTails = 96.0f;     // the ribbon's ends, where no text goes
 constexpr float kLabelMargin = 60.0f;
 constexpr glm::vec2 kToggleSize{210.0f, 112.0f};
 constexpr float kToggleKnob = 96.0f;
@@ -61,7 +68,7 @@ Image& AddSkin(GameObject& o, std::string_view address, bool raycast) {
 
 glm::vec2 ParentSize(GameObject& parent) {
   auto* rect = parent.Get<RectTransform>();
-  if (!rect) return {1080.0f, 1920.0f};
+  if (!rect) return kReferenceCanvas;
   if (rect->Size() != glm::vec2(0.0f)) return rect->Size();
   return rect->sizeDelta;
 }
@@ -91,11 +98,12 @@ GameObject& AddPanel(GameObject& parent, const PanelSpec& spec) {
   if (!spec.title.empty()) {
     const float width = spec.size.x + 2 * kRibbonOverhang;
     GameObject& ribbon =
-        AddRect(panel, "title", {0, -kPanelTitleHeight * 0.22f}, {width, kPanelTitleHeight}, {0.5f, 1.0f}).Owner();
+        AddRect(panel, "title", {0, -kPanelTitleHeight * kRibbonDrop}, {width, kPanelTitleHeight}, {0.5f, 1.0f})
+            .Owner();
     ribbon.Get<RectTransform>()->pivot = {0.5f, 0.5f};
     AddSkin(ribbon, skin::kRibbon, false);
     auto& label = AddLabel(ribbon, {.style = text::kTitle, .text = spec.title, .name = "title"});
-    label.Get<RectTransform>()->Stretch({kRibbonTails, 18, kRibbonTails, 40});
+    label.Get<RectTransform>()->Stretch(kRibbonText);
   }
   return panel;
 }
@@ -103,7 +111,7 @@ GameObject& AddPanel(GameObject& parent, const PanelSpec& spec) {
 Text& AddLabel(GameObject& parent, const LabelSpec& spec) {
   glm::vec2 size = spec.size;
   if (size.x <= 0) size.x = std::max(kLabelMargin, ParentSize(parent).x - 2 * kLabelMargin);
-  if (size.y <= 0) size.y = spec.style.size * 2.3f;
+  if (size.y <= 0) size.y = spec.style.size * kLabelLines;
   GameObject& o = AddRect(parent, spec.name, spec.at, size, spec.anchor).Owner();
   auto& label = o.Add<Text>();
   label.style = spec.style;
@@ -125,7 +133,7 @@ Button& AddButton(GameObject& parent, const ButtonSpec& spec) {
   const float faceHeight = size.y - lip.y - lip.w;
   const float faceMiddle = (lip.w - lip.y) * 0.5f;  // the face's centre, above the button's
   const bool stacked = !iconOnly && !spec.icon.empty() && !spec.text.empty() && size.y >= kStackedHeight;
-  glm::vec4 textInset{kButtonTextInset, lip.y + 10, kButtonTextInset, lip.w + 10};
+  glm::vec4 textInset{kButtonTextInset, lip.y + kTextPad, kButtonTextInset, lip.w + kTextPad};
   if (!spec.icon.empty()) {
     float side = faceHeight * (iconOnly ? kIconShare : kIconBeside);
     glm::vec2 at(0.0f, faceMiddle);
@@ -178,11 +186,11 @@ Toggle& AddToggle(GameObject& parent, const ToggleSpec& spec) {
   auto& track = AddSkin(o, skin::kToggleTrack, true);
   track.minHitSize = glm::vec2(kMinTouch);
   auto& toggle = o.Add<Toggle>();
-  const float travel = (kToggleSize.x - kToggleKnob) * 0.5f - 8.0f;
+  const float travel = (kToggleSize.x - kToggleKnob) * 0.5f - kKnobMargin;
   auto& knob = AddImage(o, {.sprite = skin::kToggleKnob, .size = glm::vec2(kToggleKnob), .name = "knob"});
   toggle.knob = knob.Get<RectTransform>();
-  toggle.knobOff = {-travel, 3};
-  toggle.knobOn = {travel, 3};
+  toggle.knobOff = {-travel, kKnobLift};
+  toggle.knobOn = {travel, kKnobLift};
   toggle.track = &track;
   toggle.trackOff = skin::kToggleOff;
   toggle.trackOn = skin::kToggleOn;
@@ -224,9 +232,9 @@ Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec) {
   dropdown.options = spec.options;
   auto& caption = AddLabel(o, {.style = text::kInkBody, .name = "caption"});
   caption.style.align = {0.0f, 0.5f};
-  caption.Get<RectTransform>()->Stretch({kFieldInset, 10, spec.size.y, 10});
+  caption.Get<RectTransform>()->Stretch({kFieldInset, kTextPad, spec.size.y, kTextPad});  // the arrow takes the right
   dropdown.caption = &caption;
-  const float arrow = spec.size.y * 0.42f;
+  const float arrow = spec.size.y * kArrowShare;
   AddImage(o, {.sprite = skin::kArrowDown,
                .at = {-spec.size.y * 0.5f, 0},
                .size = glm::vec2(arrow),
@@ -280,7 +288,7 @@ TextField& AddTextField(GameObject& parent, const TextFieldSpec& spec) {
   auto& label = AddLabel(o, {.style = text::kInkBody, .name = "text"});
   label.style.align = {0.0f, 0.5f};
   label.style.wrap = false;
-  label.Get<RectTransform>()->Stretch({kFieldInset, 10, kFieldInset, 10});
+  label.Get<RectTransform>()->Stretch({kFieldInset, kTextPad, kFieldInset, kTextPad});
   field.label = &label;
   return field;
 }
