@@ -42,6 +42,8 @@ class Component : public Object {
   void StartRoutine(Task<> routine);
   void StopRoutines();
 
+  /// A sibling component of type T, or null. Defined in game_object.h, which a
+  /// file that calls it includes.
   template <class T>
   T* Get() const;
 

@@ -22,16 +22,19 @@ World::World(uint64_t seed)
 }
 
 World::~World() {
-  // Objects first, while the scheduler still hears their tasks leave.
+  DestroyAll();  // objects first, while the scheduler still hears their tasks leave
+  activeScene.reset();
+  persistentScene.reset();
+  currentWorld = previous;
+  Scheduler::SetCurrent(previous ? &previous->scheduler : nullptr);
+}
+
+void World::DestroyAll() {
   Scheduler::SetCurrent(&scheduler);
   for (auto* scene : {activeScene.get(), persistentScene.get()}) {
     while (!scene->roots.empty()) scene->roots.back()->Destroy();
   }
   FreeDead();
-  activeScene.reset();
-  persistentScene.reset();
-  currentWorld = previous;
-  Scheduler::SetCurrent(previous ? &previous->scheduler : nullptr);
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {

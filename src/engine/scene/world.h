@@ -100,6 +100,10 @@ class World {
   Scene& PersistentScene() { return *persistentScene; }
 
   // ---- the frame loop ----------------------------------------------------
+  /// Destroys every object of every scene and frees them: the end of a run,
+  /// while the services that objects may call on their way out still stand.
+  void DestroyAll();
+
   /// Runs one frame of `seconds` (capped at `Time::kMaxStep`).
   void Step(float seconds);
   /// Runs work in a frame phase; the returned id removes it.

@@ -1,0 +1,26 @@
+#include "content/scenes.h"
+
+#include "content/showcase_scene.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+namespace {
+/// Loads the first scene once the world runs its first frame.
+class Boot final : public engine::Component {
+ public:
+  void Start() override { Run(Load()); }
+
+ private:
+  engine::Task<> Load() { co_await GetWorld().LoadScene(kShowcaseScene); }
+};
+}  // namespace
+
+void RegisterScenes(engine::World& world) { world.RegisterScene(kShowcaseScene, BuildShowcaseScene); }
+
+void StartFirstScene(engine::GameObject& boot) {
+  boot.GetWorld().DontDestroyOnLoad(boot);
+  boot.Add<Boot>();
+}
+
+}  // namespace content

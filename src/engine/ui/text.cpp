@@ -1,0 +1,87 @@
+#include "engine/ui/text.h"
+
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine::ui {
+
+const TextLayout& Text::Refresh(float pixelsPerUnit) {
+  auto* ui = GetWorld().Service<UiSystem>();
+  auto* rect = Get<RectTransform>();
+  if (!ui || !rect) return layout;
+  Key key{text, style, glm::round(rect->Size() * pixelsPerUnit), pixelsPerUnit};
+  if (key == laidOut) return layout;
+  const auto spans = ParseRichText(text, style);
+  auto aspect = [ui](int index) {
+    const Sprite* sprite = ui->TextSprite(index);
+    return sprite && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1.0f;
+  };
+  // The outline and the lip stand outside the box, as they do around a word in a button.
+  layout = FitText(spans, style, ui->Fonts(), pixelsPerUnit, key.box, aspect);
+  laidOut = std::move(key);
+  return layout;
+}
+
+void Text::Paint(UiPainter& painter) {
+  auto* rect = Get<RectTransform>();
+  if (!rect || text.empty()) return;
+  // Drawn at the canvas's own resolution: a scale animation stretches the
+  // picture for a moment instead of drawing it again every frame.
+  const float pixelsPerUnit = painter.canvas->Scale();
+  Refresh(pixelsPerUnit);
+  UiSystem& ui = painter.Ui();
+  if (drawn != laidOut) {
+    TextPicture picture = RasteriseText(layout, style, ui.Fonts(), pixelsPerUnit);
+    ImageStore& images = ui.Images();
+    if (picture.image.width == 0) {
+      if (image) images.Remove(image);
+      image = 0;
+      imageSize = glm::vec2(0.0f);
+    } else {
+      imageSize = {picture.image.width, picture.image.height};
+      if (image) {
+        images.Replace(image, std::move(picture.image));
+      } else {
+        image = images.Add(std::move(picture.image));
+      }
+    }
+    blockOrigin = picture.blockOrigin;
+    spots = std::move(picture.sprites);
+    drawn = laidOut;
+  }
+  if (!image) return;
+
+  // Place the text block by the style's alignment inside the box, snapped to whole
+  // pixels so that the picture maps one to one onto the screen.
+  const Rect box = rect->LocalRect();
+  const glm::vec2 block = layout.size / pixelsPerUnit;
+  glm::vec2 topLeft(box.min.x + (box.size.x - block.x) * style.align.x,
+                    box.Max().y - (box.size.y - block.y) * (1 - style.align.y));
+  const glm::vec2 onCanvas = rect->LocalToCanvas(topLeft);
+  topLeft += glm::round(onCanvas * pixelsPerUnit) / pixelsPerUnit - onCanvas;
+  const glm::vec2 origin = topLeft + glm::vec2(-blockOrigin.x, blockOrigin.y) / pixelsPerUnit;  // the image's top left
+  const glm::vec2 size = imageSize / pixelsPerUnit;
+  painter.Add(RectQuad({{origin.x, origin.y - size.y}, size}), colour, image);
+
+  for (const auto& spot : spots) {
+    const Sprite* sprite = ui.TextSprite(spot.sprite);
+    if (!sprite) continue;
+    const glm::vec2 at = origin + glm::vec2(spot.min.x, -spot.min.y) / pixelsPerUnit;
+    const glm::vec2 s = spot.size / pixelsPerUnit;
+    painter.Add(RectQuad({{at.x, at.y - s.y}, s}, sprite->uv), glm::vec4(1, 1, 1, colour.a), sprite->image);
+  }
+}
+
+void Text::OnDestroy() {
+  if (!image) return;
+  if (auto* ui = GetWorld().Service<UiSystem>()) ui->Images().Remove(image);
+  image = 0;
+}
+
+}  // namespace engine::ui

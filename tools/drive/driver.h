@@ -1,0 +1,61 @@
+// The developer's driver: plays the real game (same App, scenes, assets and frame
+// loop) through its screen and pointer, with no display. One command in, one line
+// of JSON out. The whole-game tests use it as a library.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "tools/drive/shot.h"
+
+namespace quorbel {
+
+class App;
+
+struct DriverOptions {
+  std::string dataDir;
+  std::string remoteConfig;
+  glm::ivec2 size{540, 960};
+  uint64_t seed = 1;
+  std::string now = "2027-03-01T10:00:00";  // local wall time at the first frame
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  /// Starts the game; false with the reason in `error`.
+  bool Start(std::string* error);
+  /// Carries out one command line and answers with the state after it, as one
+  /// line of JSON. A command that cannot be carried out adds "error" and changes nothing.
+  std::string Execute(std::string_view line);
+  /// True once `quit` has run.
+  bool Finished() const { return finished; }
+
+  App& Game() { return *app; }
+  /// The state as `state` answers it.
+  std::string StateJson();
+  /// Runs one frame of virtual time.
+  void Step();
+
+ private:
+  std::string Carry(const std::vector<std::string>& words);  // empty, or why it could not be done
+  std::optional<glm::vec2> ControlCentre(const std::string& name);
+  nlohmann::ordered_json State();
+
+  struct Impl;
+  std::unique_ptr<Impl> impl;
+  std::unique_ptr<App> app;
+  bool finished = false;
+  std::optional<DrawStats> lastDraw;
+  std::string lastShotError;
+};
+
+}  // namespace quorbel
