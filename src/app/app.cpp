@@ -10,6 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/render/image_store.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_system.h"
 
@@ -42,6 +43,7 @@ App::App(AppOptions options, AppPlatform platform) : options(std::move(options))
 
 App::~App() {
   world->DestroyAll();
+  renderer.reset();
   ui.reset();
   tweens.reset();
   animators.reset();
@@ -81,9 +83,33 @@ void App::Frame(float seconds, glm::ivec2 screenSize) {
   audio->Update(world->time.unscaledDeltaTime);
 }
 
+engine::Renderer* App::GetRenderer() {
+  if (!renderer && !rendererFailed) {
+    std::string error;
+    renderer = engine::Renderer::Create(*images, &error);
+    if (!renderer) {
+      rendererFailed = true;
+      engine::LogError("Cannot draw: " + error);
+    }
+  }
+  return renderer.get();
+}
+
 App::DrawResult App::Draw(glm::ivec2 screenSize) {
+  engine::Renderer* r = GetRenderer();
+  if (!r) return {};
   ui->BuildDrawList(uiDrawList, screenSize);
-  return {};
+  r->Draw(world.get(), uiDrawList, screenSize);
+  return {r->Stats().drawCalls, r->Stats().triangles};
+}
+
+engine::Image App::DrawToImage(glm::ivec2 size, DrawResult* result) {
+  engine::Renderer* r = GetRenderer();
+  if (!r) return {};
+  ui->BuildDrawList(uiDrawList, size);
+  engine::Image image = r->DrawToImage(world.get(), uiDrawList, size);
+  if (result) *result = {r->Stats().drawCalls, r->Stats().triangles};
+  return image;
 }
 
 void App::SetPaused(bool paused) {
