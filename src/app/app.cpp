@@ -9,6 +9,12 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/particles/effect_library.h"
+#include "engine/particles/particle_runner.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_system.h"
+#include "engine/physics/pointer_picker.h"
 #include "engine/render/image_store.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
@@ -38,13 +44,19 @@ App::App(AppOptions options, AppPlatform platform) : options(std::move(options))
   // events can start tweens and effects in the same frame.
   animators = std::make_unique<engine::AnimatorSystem>(*world);
   tweens = std::make_unique<engine::Tweener>(*world);
+  particles = std::make_unique<engine::ParticleRunner>(*world);
+  contacts = std::make_unique<engine::ContactSystem>(*world);
   ui = std::make_unique<engine::ui::UiSystem>(*world, *assets);
+  picker = std::make_unique<engine::PointerPicker>(*world);
 }
 
 App::~App() {
   world->DestroyAll();
   renderer.reset();
+  picker.reset();
   ui.reset();
+  contacts.reset();
+  particles.reset();
   tweens.reset();
   animators.reset();
   world.reset();
@@ -69,6 +81,13 @@ bool App::Start(std::string* error) {
   }
   clipLibrary = std::move(clips);
   world->Provide(clipLibrary.get());
+  auto effectLibrary = std::make_unique<engine::EffectLibrary>();
+  if (!effectLibrary->LoadFolder(*assets, "effects", &fault)) {
+    if (error) *error = fault;
+    return false;
+  }
+  effects = std::move(effectLibrary);
+  world->Provide(effects.get());
 
   content::RegisterScenes(*world);
   world->Instantiate("Boot", [](engine::GameObject& root) { content::StartFirstScene(root); });
