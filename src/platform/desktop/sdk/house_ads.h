@@ -60,6 +60,9 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
 
   /// The full-screen card on screen, if any, and how long it has been up.
   std::optional<sdk::FullscreenAd> Card() const;
+  /// The card's kind as the driver reports it: "interstitial", "rewarded" or
+  /// "app_open"; nullopt while none is up.
+  std::optional<std::string_view> CardName() const;
   double CardSeconds() const { return cardSeconds; }
   /// Closes the card (the control "ad:close"). A rewarded card closed before its
   /// 3 seconds is skipped.
