@@ -4,9 +4,11 @@
 // cards may be closed at once. Revenue is always 0.
 //
 // A full-screen card pauses the game as a real ad does: while it is up the app
-// steps no frames of the game, only `Tick` and draws the card. Closing it resumes
-// the game first and then reports how the ad ended, so the game knows it is
-// coming back from an ad and does not answer the resume with another one.
+// steps no frames of the game, only `Tick`, draws the card (`HouseAdPainter`)
+// and hands presses to `Press`, where the close button is the control
+// "ad:close". Closing it resumes the game first and then reports how the ad
+// ended, so the game knows it is coming back from an ad and does not answer
+// the resume with another one.
 //
 // What the network reports, it reports from `Tick`, which the app calls on the
 // main thread before every frame (also while the game is paused): a phone's SDK
