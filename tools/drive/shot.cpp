@@ -1,14 +1,12 @@
 #include "tools/drive/shot.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
-#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
 #include "app/app.h"
+#include "engine/render/image_store.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/window.h"
 
@@ -36,29 +34,25 @@ std::unique_ptr<Shooter> Shooter::Open(glm::ivec2 size, std::string* error) {
 }
 
 std::optional<DrawStats> Shooter::Shoot(App& app, const std::string& file, std::string* error) {
-  const glm::ivec2 size = parts->size;
   const uint64_t start = SDL_GetPerformanceCounter();
-  const auto drawn = app.Draw(size);
-  glFinish();
+  App::DrawResult drawn;
+  const engine::Image image = app.DrawToImage(parts->size, &drawn);
   DrawStats stats;
   stats.ms = static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 /
              static_cast<double>(SDL_GetPerformanceFrequency());
   stats.calls = drawn.drawCalls;
   stats.triangles = drawn.triangles;
-
-  std::vector<uint8_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (image.rgba.empty()) {
+    *error = "the game could not draw";
+    return std::nullopt;
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                         image.width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) {
     *error = SDL_GetError();
     return std::nullopt;
   }
-  // GL rows run from the bottom; the PNG's from the top.
-  for (int y = 0; y < size.y; ++y)
-    std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
-                pixels.data() + static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) * 4,
-                static_cast<size_t>(size.x) * 4);
   const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
   SDL_FreeSurface(surface);
   if (!saved) {

@@ -190,6 +190,8 @@ DownloadManager::~DownloadManager() = default;
 
 engine::Task<std::shared_ptr<DownloadManager::Request>> DownloadManager::Fetch(std::string url, int timeOut) {
   auto request = std::make_shared<Request>();
+  // Web clients read a backslash in an address as a slash; libcurl refuses it.
+  std::replace(url.begin(), url.end(), '\\', '/');
   request->url = std::move(url);
   request->timeOut = timeOut;
   engine::World* world = engine::World::Current();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/online/backend_remote_config.h"
 #include "data/online/cache_file.h"
 #include "data/online/online_data_host.h"
-#include "data/online/remote_config_values.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -26,9 +26,9 @@ engine::Task<> OnlineConfig::GetConfig() {
 }
 
 std::string OnlineConfig::FetchConfig(std::string_view key) const {
-  const auto* remote = GetWorld().Service<RemoteConfigValues>();
-  if (!remote || !remote->IsRemoteConfigReady()) return {};
-  return remote->GetStringValueRemoteConfig(key, "");
+  const RemoteConfigValues& remote = RemoteValuesOf(GetWorld());
+  if (!remote.IsRemoteConfigReady()) return {};
+  return remote.GetStringValueRemoteConfig(key, "");
 }
 
 engine::Task<> OnlineConfig::SetDataFromRemote(OnlineConfigData entry) {
@@ -96,7 +96,7 @@ engine::Task<OnlineConfig::Download> OnlineConfig::LoadRemoteData(std::string ur
 }
 
 bool OnlineConfig::LoadDataToAsset(ConfigManagerConfigName dataName, std::string text) {
-  auto* manager = ConfigManagerBase::Find(GetWorld());
+  auto* manager = ConfigManagerBase::Instance(GetWorld());
   if (!manager) return false;
   const std::string args[] = {std::move(text)};
   return manager->InvokeConfigMethod(dataName, ConfigTable::kSetDataFromText, args).value_or(false);

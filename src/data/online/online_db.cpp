@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "data/master/playable_database.h"
+#include "data/online/backend_remote_config.h"
 #include "data/online/cache_file.h"
 #include "data/online/online_data_host.h"
-#include "data/online/remote_config_values.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -47,9 +47,8 @@ std::optional<std::optional<DBConfig>> OnlineDB::ParseDBConfig(std::string_view 
 
 engine::Task<std::shared_ptr<MemoryDatabase>> OnlineDB::GetDataBase() {
   auto* host = GetWorld().Service<OnlineDataHost>();
-  const auto* remote = GetWorld().Service<RemoteConfigValues>();
-  const std::string json =
-      remote && remote->IsRemoteConfigReady() ? remote->GetStringValueRemoteConfig(remoteKey, "") : "";
+  const RemoteConfigValues& remote = RemoteValuesOf(GetWorld());
+  const std::string json = remote.IsRemoteConfigReady() ? remote.GetStringValueRemoteConfig(remoteKey, "") : "";
   if (json.empty()) co_return nullptr;
   if (!host) {
     engine::LogError("OnlineDB-GetDataBase:no host for online data; the packaged database serves");

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "data/online/remote_config_values.h"
+#include "data/online/backend_remote_config.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 
@@ -16,10 +16,6 @@ std::string_view ConfigNameText(ConfigManagerConfigName name) {
       return "BossConfig";
   }
   return {};
-}
-
-ConfigManagerBase* ConfigManagerBase::Find(const engine::World& world) {
-  return world.FindObjectOfType<ConfigManagerBase>(true);
 }
 
 std::optional<bool> ConfigManagerBase::InvokeConfigMethod(ConfigName configName, std::string_view methodName,

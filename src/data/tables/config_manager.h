@@ -14,7 +14,7 @@
 
 #include "data/tables/config_base.h"
 #include "engine/core/task.h"
-#include "engine/scene/component.h"
+#include "framework/singleton.h"
 
 enum class ConfigManagerConfigName { LevelConfig = 0, PurchaseConfig = 1, BossConfig = 2 };
 
@@ -44,15 +44,13 @@ struct ABTestConfigCollection {
   std::vector<ABTestConfigData> abTestConfig;
 };
 
-class ConfigManagerBase : public engine::Component {
+/// Every reader reaches the scene's manager as `ConfigManagerBase::Instance()`.
+class ConfigManagerBase : public MonoSingleton<ConfigManagerBase> {
  public:
   using ConfigName = ConfigManagerConfigName;
   using TablePtr = std::shared_ptr<Tervalo::GameFramework::ConfigTable>;
   /// Loads a data asset by address; throws when there is none.
   using DataAssetLoader = std::function<engine::Task<TablePtr>(std::string address)>;
-
-  /// The scene's manager, or null.
-  static ConfigManagerBase* Find(const engine::World& world);
 
   /// The first table of type T, or null.
   template <class T>

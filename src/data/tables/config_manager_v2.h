@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/online/remote_config_values.h"
+#include "data/online/backend_remote_config.h"
 #include "data/tables/json_helper.h"
 #include "engine/core/log.h"
-#include "engine/scene/component.h"
 #include "engine/scene/world.h"
+#include "framework/singleton.h"
 
 namespace Tervalo::GameFramework {
 
@@ -56,7 +56,7 @@ struct ABTestConfigDataV2 {
   std::vector<ConfigDataV2> listCofData;
 };
 
-class ConfigManagerV2 : public engine::Component {
+class ConfigManagerV2 : public MonoSingleton<ConfigManagerV2> {
  public:
   /// The table named `T::kConfigName`: cached, else from remote configuration,
   /// else from the first packaged text that builds. Null when none does.
@@ -64,8 +64,7 @@ class ConfigManagerV2 : public engine::Component {
   std::shared_ptr<T> GetConfig() {
     const std::string key(T::kConfigName);
     if (auto it = cachedConfig.find(key); it != cachedConfig.end()) return std::static_pointer_cast<T>(it->second);
-    const auto* remote = GetWorld().Service<RemoteConfigValues>();
-    if (const std::string text = remote ? remote->GetStringValueRemoteConfig(key, "") : ""; !text.empty())
+    if (const std::string text = RemoteValuesOf(GetWorld()).GetStringValueRemoteConfig(key, ""); !text.empty())
       if (auto table = Build<T>(text)) return Cache(cachedConfig, key, table);
     for (const ConfigDataV2& entry : listCofData)
       if (entry.configName == key)

@@ -251,14 +251,9 @@ class ControllerBuilder {
 }  // namespace
 
 bool ClipLibrary::LoadFolder(const Assets& assets, std::string_view folder, std::string* error) {
-  std::string faults;
-  const std::vector<SourceFile> files = ReadDataFolder(assets, folder, faults);
-  std::string loadError;
-  Load(files, &loadError);
-  faults += loadError;
-  if (!faults.empty() && faults.back() == '\n') faults.pop_back();
-  if (error) *error = faults;
-  return faults.empty();
+  return LoadDataFolder(assets, folder, error, [this](const std::vector<SourceFile>& files, std::string* faults) {
+    return Load(files, faults);
+  });
 }
 
 bool ClipLibrary::Load(const std::vector<SourceFile>& files, std::string* error) {

@@ -30,6 +30,18 @@ std::vector<SourceFile> ReadDataFolder(const Assets& assets, std::string_view fo
   return files;
 }
 
+bool LoadDataFolder(const Assets& assets, std::string_view folder, std::string* error,
+                    const std::function<bool(const std::vector<SourceFile>&, std::string*)>& load) {
+  std::string faults;
+  const std::vector<SourceFile> files = ReadDataFolder(assets, folder, faults);
+  std::string loadFaults;
+  load(files, &loadFaults);
+  faults += loadFaults;
+  if (!faults.empty() && faults.back() == '\n') faults.pop_back();
+  if (error) *error = faults;
+  return faults.empty();
+}
+
 void FailAt(const std::string& where, const std::string& what) { throw DataFault(where + ": " + what); }
 
 float NumberAt(const nlohmann::json& j, const std::string& where) {

@@ -7,6 +7,7 @@
 // straight from key to key.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct SourceFile {
 /// The .json files of `folder` in the assets, in name order. A file that
 /// cannot be read adds a line to `faults`.
 std::vector<SourceFile> ReadDataFolder(const Assets& assets, std::string_view folder, std::string& faults);
+
+/// Reads the folder and hands its files to `load`; false when reading or
+/// loading found faults, all of which end up in `error`, one a line.
+bool LoadDataFolder(const Assets& assets, std::string_view folder, std::string* error,
+                    const std::function<bool(const std::vector<SourceFile>&, std::string*)>& load);
 
 /// A fault in a data file; the message says where in it.
 struct DataFault : std::runtime_error {

@@ -176,14 +176,9 @@ EffectPart ParsePart(const json& j, const std::string& where) {
 }  // namespace
 
 bool EffectLibrary::LoadFolder(const Assets& assets, std::string_view folder, std::string* error) {
-  std::string faults;
-  const std::vector<SourceFile> files = ReadDataFolder(assets, folder, faults);
-  std::string loadError;
-  Load(files, &loadError);
-  faults += loadError;
-  if (!faults.empty() && faults.back() == '\n') faults.pop_back();
-  if (error) *error = faults;
-  return faults.empty();
+  return LoadDataFolder(assets, folder, error, [this](const std::vector<SourceFile>& files, std::string* faults) {
+    return Load(files, faults);
+  });
 }
 
 bool EffectLibrary::Load(const std::vector<SourceFile>& files, std::string* error) {

@@ -21,13 +21,15 @@ class ParticleRandom {
     if (state == 0) state = kNonZero;
   }
 
-  /// A float in [0, 1).
-  float Value() {
+  /// 32 random bits.
+  uint32_t Bits() {
     state ^= state << 13;
     state ^= state >> 17;
     state ^= state << 5;
-    return static_cast<float>(state >> 8) * kUnit;
+    return state;
   }
+  /// A float in [0, 1).
+  float Value() { return static_cast<float>(Bits() >> 8) * kUnit; }
   float Range(float min, float max) { return min + (max - min) * Value(); }
 
   /// A direction spread evenly over the sphere.

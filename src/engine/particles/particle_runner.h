@@ -28,7 +28,7 @@ class ParticleRunner {
 
   /// A seed for a system that starts: drawn from a generator that the world's
   /// random generator seeded once, so effects never shift the game's own draws.
-  uint64_t NextSeed() { return static_cast<uint64_t>(seeds.Value() * 4294967296.0); }
+  uint64_t NextSeed() { return seeds.Bits(); }
 
   /// The image of a sprite name: a built-in shape (made into the world's
   /// `ImageStore` on first use) or an image stored under that name; 0 if none.

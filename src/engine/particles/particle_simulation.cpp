@@ -87,8 +87,8 @@ void ParticleSystem::EmitFor(double from, double to) {
         if (inCycle > cycle) break;
         const double at = static_cast<double>(c) * cycle + inCycle;
         if ((at > a || (inclusive && at >= a)) && at <= b) {
-          const int count = static_cast<int>(std::floor(
-              random.Range(static_cast<float>(burst.minCount), static_cast<float>(burst.maxCount) + 0.999f)));
+          const uint32_t choices = static_cast<uint32_t>(std::max(burst.maxCount - burst.minCount + 1, 1));
+          const int count = burst.minCount + static_cast<int>(random.Bits() % choices);
           Spawn(count, static_cast<float>(b - at), static_cast<float>(b - at));
         }
       }

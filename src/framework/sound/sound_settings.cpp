@@ -29,10 +29,10 @@ SoundSettings::Channel SoundSettings::Sfx() {
 void SoundSettings::Init(engine::Audio* audio, platform::Preferences* store) {
   mixer = audio;
   preferences = store;
-  if (mixer) {
-    MAX_MUSIC_DB = mixer->GetFloat(engine::Audio::kMusicVolume).value_or(MAX_MUSIC_DB);
-    MAX_SFX_DB = mixer->GetFloat(engine::Audio::kSfxVolume).value_or(MAX_SFX_DB);
-  }
+  // Full volume is the level the sounds were made for: 0 dB on the mixer. It is
+  // not read back from the mixer, which may still hold a lowered level.
+  MAX_MUSIC_DB = kAuthoredDb;
+  MAX_SFX_DB = kAuthoredDb;
   FetchSettings();
 }
 

@@ -29,11 +29,12 @@ class SoundSettings {
   float MIN_SLIDER = 0.0f;
   float MAX_SLIDER = 1.0f;
   float MIN_VOLUME_DB = -80.0f;
-  float MAX_MUSIC_DB = 0.0f;  // the mixer's authored levels, read by `Init`
-  float MAX_SFX_DB = 0.0f;
+  static constexpr float kAuthoredDb = 0.0f;  // the mixer's level for sounds as they were made
+  float MAX_MUSIC_DB = kAuthoredDb;           // a full slider, in decibels
+  float MAX_SFX_DB = kAuthoredDb;
 
-  /// Takes the mixer's authored levels as full volume, then applies the stored
-  /// settings to it. Either may be null (no sound, no storage: the defaults
+  /// Takes the authored levels as full volume, then applies the stored
+  /// settings to the mixer. Either may be null (no sound, no storage: the defaults
   /// apply); both must outlive these settings.
   void Init(engine::Audio* mixer, platform::Preferences* preferences);
 

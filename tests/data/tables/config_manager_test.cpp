@@ -28,7 +28,7 @@ TEST(ConfigManager, FindsTablesByTypeAndPosition) {
   EXPECT_EQ(manager.GetConfig<PurchaseCollection>(2), second);
   EXPECT_EQ(manager.GetConfig<PurchaseCollection>(0), nullptr);
   EXPECT_EQ(manager.GetConfig<BossDataCollection>(), nullptr);
-  EXPECT_EQ(ConfigManagerBase::Find(world), &manager);
+  EXPECT_EQ(ConfigManagerBase::Instance(world), &manager);
 }
 
 TEST(ConfigManager, InvokesAnOperationByNameOnlyWhereThereIsOne) {
