@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <set>
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include "engine/assets/assets.h"
 #include "engine/render/headless_gl.h"
@@ -20,6 +22,20 @@
 namespace {
 
 constexpr glm::ivec2 kScreen{540, 960};
+
+/// Keeps the GL drivers that a context has loaded in memory to the end, so that
+/// the leak checker can name what they keep.
+void PinGlDrivers() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        const std::string name = info->dlpi_name ? info->dlpi_name : "";
+        for (const char* driver : {"_dri.so", "libEGL_mesa.so", "libglapi.so", "libLLVM"})
+          if (name.find(driver) != std::string::npos)
+            (void)dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
 
 class HousePictures : public testing::Test {
  protected:
@@ -41,6 +57,7 @@ class HousePictures : public testing::Test {
     if (!renderer) {
       std::string error;
       gl = engine::HeadlessGl::Create(&error);
+      PinGlDrivers();
       if (gl) renderer = engine::Renderer::Create(images, &error);
       if (!renderer) return std::nullopt;
       renderer->background = kMagenta;
