@@ -4,9 +4,11 @@
 // cards may be closed at once. Revenue is always 0.
 //
 // A full-screen card pauses the game as a real ad does: while it is up the app
-// steps no frames of the game, only `Tick` and draws the card. Closing it resumes
-// the game first and then reports how the ad ended, so the game knows it is
-// coming back from an ad and does not answer the resume with another one.
+// steps no frames of the game, only `Tick`, draws the card (`HouseAdPainter`)
+// and hands presses to `Press`, where the close button is the control
+// "ad:close". Closing it resumes the game first and then reports how the ad
+// ended, so the game knows it is coming back from an ad and does not answer
+// the resume with another one.
 //
 // What the network reports, it reports from `Tick`, which the app calls on the
 // main thread before every frame (also while the game is paused): a phone's SDK
@@ -40,7 +42,7 @@ class HouseAudioAds;
 class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClient {
  public:
   static constexpr double kRewardedSeconds = 3.0;
-  static constexpr float kBannerHeight = 150;  // pixels at 1080 wide; scaled with the window
+  static constexpr float kBannerHeight = 150;  // canvas units: 50 dp on a phone
   static constexpr const char* kNetwork = "HouseAds";
   static constexpr const char* kCloseControl = "ad:close";
 
@@ -60,6 +62,9 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
 
   /// The full-screen card on screen, if any, and how long it has been up.
   std::optional<sdk::FullscreenAd> Card() const;
+  /// The card's kind as the driver reports it: "interstitial", "rewarded" or
+  /// "app_open"; nullopt while none is up.
+  std::optional<std::string_view> CardName() const;
   double CardSeconds() const { return cardSeconds; }
   /// Closes the card (the control "ad:close"). A rewarded card closed before its
   /// 3 seconds is skipped.
@@ -68,6 +73,10 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
 
   void SetScreenSize(glm::vec2 pixels) { screen = pixels; }
   glm::vec2 ScreenSize() const { return screen; }
+  /// Pixels per canvas unit: the 1080 x 1920 portrait canvas fitted to the screen.
+  float Scale() const;
+  /// Real seconds ticked since the network began, for what moves on its pictures.
+  double Clock() const { return clock; }
   /// x, y, width, height in window pixels.
   glm::vec4 BannerRect() const;
   glm::vec4 CardRect() const;
@@ -117,6 +126,7 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
   std::optional<sdk::FullscreenAd> card;
   std::string cardPlacement;
   double cardSeconds = 0;
+  double clock = 0;
   glm::vec2 screen{540, 960};
   std::string userId;
   mutable std::vector<sdk::AdPlacement> placementsAsked;
@@ -134,6 +144,7 @@ class HouseAudioAds final : public sdk::AudioAds, public sdk::AudioAdUnit {
 
   void Tick(double seconds);
   bool Playing() const { return playing; }
+  double PlayedSeconds() const { return playedSeconds; }
   /// Where the logo is drawn now, in window pixels; nullopt when nothing shows.
   std::optional<glm::vec4> LogoRect() const;
 
