@@ -9,7 +9,14 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/particles/effect_library.h"
+#include "engine/particles/particle_runner.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_system.h"
+#include "engine/physics/pointer_picker.h"
 #include "engine/render/image_store.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_system.h"
 
@@ -37,12 +44,19 @@ App::App(AppOptions options, AppPlatform platform) : options(std::move(options))
   // events can start tweens and effects in the same frame.
   animators = std::make_unique<engine::AnimatorSystem>(*world);
   tweens = std::make_unique<engine::Tweener>(*world);
+  particles = std::make_unique<engine::ParticleRunner>(*world);
+  contacts = std::make_unique<engine::ContactSystem>(*world);
   ui = std::make_unique<engine::ui::UiSystem>(*world, *assets);
+  picker = std::make_unique<engine::PointerPicker>(*world);
 }
 
 App::~App() {
   world->DestroyAll();
+  renderer.reset();
+  picker.reset();
   ui.reset();
+  contacts.reset();
+  particles.reset();
   tweens.reset();
   animators.reset();
   world.reset();
@@ -67,6 +81,13 @@ bool App::Start(std::string* error) {
   }
   clipLibrary = std::move(clips);
   world->Provide(clipLibrary.get());
+  auto effectLibrary = std::make_unique<engine::EffectLibrary>();
+  if (!effectLibrary->LoadFolder(*assets, "effects", &fault)) {
+    if (error) *error = fault;
+    return false;
+  }
+  effects = std::move(effectLibrary);
+  world->Provide(effects.get());
 
   content::RegisterScenes(*world);
   world->Instantiate("Boot", [](engine::GameObject& root) { content::StartFirstScene(root); });
@@ -81,7 +102,34 @@ void App::Frame(float seconds, glm::ivec2 screenSize) {
   audio->Update(world->time.unscaledDeltaTime);
 }
 
-void App::Draw(glm::ivec2 screenSize) { ui->BuildDrawList(uiDrawList, screenSize); }
+engine::Renderer* App::GetRenderer() {
+  if (!renderer && !rendererFailed) {
+    std::string error;
+    renderer = engine::Renderer::Create(*images, &error);
+    if (!renderer) {
+      rendererFailed = true;
+      engine::LogError("Cannot draw: " + error);
+    }
+  }
+  return renderer.get();
+}
+
+App::DrawResult App::Draw(glm::ivec2 screenSize) {
+  engine::Renderer* r = GetRenderer();
+  if (!r) return {};
+  ui->BuildDrawList(uiDrawList, screenSize);
+  r->Draw(world.get(), uiDrawList, screenSize);
+  return {r->Stats().drawCalls, r->Stats().triangles};
+}
+
+engine::Image App::DrawToImage(glm::ivec2 size, DrawResult* result) {
+  engine::Renderer* r = GetRenderer();
+  if (!r) return {};
+  ui->BuildDrawList(uiDrawList, size);
+  engine::Image image = r->DrawToImage(world.get(), uiDrawList, size);
+  if (result) *result = {r->Stats().drawCalls, r->Stats().triangles};
+  return image;
+}
 
 void App::SetPaused(bool paused) {
   if (paused == world->Paused()) return;

@@ -17,8 +17,14 @@ namespace engine {
 class Assets;
 class Audio;
 class AnimatorSystem;
+class ContactSystem;
+class EffectLibrary;
+class ParticleRunner;
+class PointerPicker;
 class ClipLibrary;
 class ImageStore;
+class Renderer;
+struct Image;
 class Tweener;
 namespace ui {
 class UiSystem;
@@ -67,8 +73,17 @@ class App {
 
   /// One frame of `seconds` for a screen of `screen` pixels; input is queued first.
   void Frame(float seconds, glm::ivec2 screen);
-  /// Draws the frame into the current GL framebuffer.
-  void Draw(glm::ivec2 screen);
+  struct DrawResult {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+  /// Draws the frame into the window's framebuffer (its GL context current).
+  DrawResult Draw(glm::ivec2 screen);
+  /// Draws the frame offscreen and reads it back, rows from the top; empty when
+  /// there is no GL context.
+  engine::Image DrawToImage(glm::ivec2 size, DrawResult* result = nullptr);
+  engine::Renderer* GetRenderer();
+
   /// The app went to the background (true) or came back.
   void SetPaused(bool paused);
   bool Paused() const;
@@ -97,7 +112,13 @@ class App {
   std::unique_ptr<engine::ui::UiSystem> ui;
   std::unique_ptr<engine::AnimatorSystem> animators;
   std::unique_ptr<engine::Tweener> tweens;
+  std::unique_ptr<engine::ParticleRunner> particles;
+  std::unique_ptr<engine::ContactSystem> contacts;
+  std::unique_ptr<engine::PointerPicker> picker;  // after the UI, which takes the presses it can
+  std::unique_ptr<engine::EffectLibrary> effects;
   std::unique_ptr<engine::ClipLibrary> clipLibrary;
+  std::unique_ptr<engine::Renderer> renderer;  // made at the first draw, in the drawing context
+  bool rendererFailed = false;
 };
 
 }  // namespace quorbel

@@ -31,7 +31,7 @@ template <class T>
 class [[nodiscard]] Result {
  public:
   Result(T value) : value(std::move(value)) {}
-  Result(Status failure) : reason(failure.Error()) {}
+  Result(const Status& failure) : reason(failure.Error()) {}
   static Result Fail(std::string reason) { return Result(Status::Fail(std::move(reason))); }
 
   bool IsOk() const { return value.has_value(); }

@@ -7,24 +7,18 @@
 #include "engine/scene/world.h"
 
 namespace engine {
-
 namespace {
-constexpr float kArrival = 1e-4f;  // seconds: this close to the end of a blend is the end
+
+// Steps that add up to a blend's duration may fall short of it by a rounding;
+// a blend this close to its end has ended.
+constexpr float kEndSlack = 1e-4f;
+
 }  // namespace
 
-CameraPose PoseOf(const VirtualCamera& camera) {
-  return {camera.transform().Position(), camera.transform().Rotation(), camera.fieldOfView};
-}
-
-CameraPose BlendPoses(const CameraPose& from, const CameraPose& to, float t) {
-  return {glm::mix(from.position, to.position, t), glm::slerp(from.rotation, to.rotation, t),
-          from.fieldOfView + (to.fieldOfView - from.fieldOfView) * t};
-}
-
 void CameraBrain::Awake() {
-  Ref<CameraBrain> self(this);
-  systemId = GetWorld().AddSystem(Phase::PreLate, [self](float dt) {
-    if (CameraBrain* brain = self.Get(); brain && brain->IsActiveAndEnabled()) brain->Step(dt);
+  // The world hands systems the scaled step; blends run on real time.
+  systemId = GetWorld().AddSystem(Phase::PreLate, [this](float) {
+    if (IsActiveAndEnabled()) Step(GetWorld().time.unscaledDeltaTime);
   });
 }
 
@@ -33,60 +27,71 @@ void CameraBrain::OnDestroy() {
   systemId = 0;
 }
 
-VirtualCamera* CameraBrain::Choose() {
-  const std::vector<VirtualCamera*> active = GetWorld().FindObjectsOfType<VirtualCamera>();
-  std::erase_if(seen,
-                [&](const Seen& s) { return std::find(active.begin(), active.end(), s.camera.Get()) == active.end(); });
-  for (VirtualCamera* camera : active) {
-    const bool known = std::any_of(seen.begin(), seen.end(), [&](const Seen& s) { return s.camera == camera; });
-    if (!known) seen.push_back({camera, nextOrder++});
+VirtualCamera* CameraBrain::Pick() {
+  VirtualCamera* best = nullptr;
+  for (VirtualCamera* c : GetWorld().FindObjectsOfType<VirtualCamera>())
+    if (!best || c->priority > best->priority || (c->priority == best->priority && c->LiveOrder() > best->LiveOrder()))
+      best = c;
+  return best;
+}
+
+CameraBrain::Placement CameraBrain::Current() const {
+  Placement p;
+  p.position = transform().Position();
+  p.rotation = transform().Rotation();
+  if (const Camera* camera = Get<Camera>()) p.fieldOfView = camera->fieldOfView;
+  return p;
+}
+
+CameraBrain::Placement CameraBrain::Of(const VirtualCamera& camera) {
+  return {camera.transform().Position(), camera.transform().Rotation(), camera.fieldOfView};
+}
+
+void CameraBrain::Place(const Placement& placement) {
+  transform().SetPosition(placement.position);
+  transform().SetRotation(placement.rotation);
+  if (Camera* camera = Get<Camera>()) camera->fieldOfView = placement.fieldOfView;
+}
+
+void CameraBrain::Step(float seconds) {
+  VirtualCamera* target = Pick();
+  VirtualCamera* previous = active.Get();
+  if (target != previous) {
+    active = Ref<VirtualCamera>(target);
+    if (target) {
+      blend = target->blendIn.value_or(defaultBlend);
+      from = Current();
+      blendTime = 0;
+      blending = followedBefore && blend.duration > 0;
+      followedBefore = true;
+    } else {
+      blending = false;
+    }
+    cameraActivated.Raise(target, previous);
   }
-  const Seen* best = nullptr;
-  for (const Seen& s : seen) {
-    if (!best || s.camera->priority > best->camera->priority ||
-        (s.camera->priority == best->camera->priority && s.order > best->order))
-      best = &s;
+  if (!target) return;
+
+  if (cutNext) {
+    blending = false;
+    cutNext = false;
   }
-  return best ? best->camera.Get() : nullptr;
-}
-
-CameraPose CameraBrain::Current() const {
-  const Camera* camera = Get<Camera>();
-  return {transform().Position(), transform().Rotation(), camera ? camera->fieldOfView : blendFrom.fieldOfView};
-}
-
-void CameraBrain::Apply(const CameraPose& pose) {
-  transform().SetPosition(pose.position);
-  transform().SetRotation(pose.rotation);
-  if (Camera* camera = Get<Camera>()) camera->fieldOfView = pose.fieldOfView;
-}
-
-void CameraBrain::Step(float dt) {
-  if (unscaledTime) dt = GetWorld().time.unscaledDeltaTime;
-  VirtualCamera* next = Choose();
-  if (!next) {
-    live.Reset();
+  const Placement to = Of(*target);
+  if (!blending) {
+    Place(to);
     return;
   }
-  if (live != next) {
-    blendFrom = Current();
-    blendDuration = next->blendIn >= 0 ? next->blendIn : defaultBlend;
-    blendEase = next->blendIn >= 0 ? next->blendEase : defaultEase;
-    blendTime = 0;
-    if (!placed) blendDuration = 0;  // the first camera is taken as it is
-    live = next;
-  } else {
-    blendTime = std::min(blendTime + std::max(dt, 0.0f), blendDuration);
-    // frame steps summed in floats fall a hair short of the duration
-    if (blendDuration - blendTime < kArrival) blendTime = blendDuration;
-  }
-  placed = true;
-  const CameraPose target = PoseOf(*next);
-  if (blendTime >= blendDuration) {
-    Apply(target);
+  blendTime += seconds;
+  if (blendTime >= blend.duration - kEndSlack) {
+    blending = false;
+    Place(to);
     return;
   }
-  Apply(BlendPoses(blendFrom, target, ApplyEase(blendEase, blendTime / blendDuration)));
+  const float w = ApplyEase(blend.ease, blendTime / blend.duration);
+  Placement p;
+  p.position = glm::mix(from.position, to.position, w);
+  p.rotation = glm::slerp(from.rotation, to.rotation, w);
+  p.fieldOfView = from.fieldOfView + (to.fieldOfView - from.fieldOfView) * w;
+  Place(p);
 }
 
 }  // namespace engine

@@ -1,71 +1,63 @@
-// Sits beside the real `Camera` and moves it to the live `VirtualCamera` each
-// frame, in `Phase::PreLate` (after animation, before late updates). When the
-// live camera changes it blends from where the camera stands to the new one,
-// eased, over the new camera's blend time (or `defaultBlend`); a change in the
-// middle of a blend starts a new blend from wherever the camera then is. With
-// no live virtual camera the camera stays where it was left.
+// Drives the camera it sits beside from the virtual cameras of the world. Each
+// frame, just before late updates (`Phase::PreLate`), it picks the live
+// `VirtualCamera` of highest priority (ties: the one that went live last) and
+// places its object there, field of view included. When the pick changes it
+// blends from wherever the camera stands to the new one, eased, over the new
+// camera's blend or `defaultBlend`; a blend that is interrupted starts the next
+// from the point it reached. The first pick is a cut. With no live virtual
+// camera the camera stays where it was left. Blends run on real time, so a
+// paused or sped-up game does not change how the camera moves.
 #pragma once
-
-#include <cstdint>
-#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-#include "engine/tween/ease.h"
 
 namespace engine {
 
-/// Where a camera stands and how wide it sees.
-struct CameraPose {
-  glm::vec3 position{0.0f};
-  glm::quat rotation{1, 0, 0, 0};
-  float fieldOfView = 40;
-};
-
 class CameraBrain final : public Component {
  public:
-  float defaultBlend = 0.8f;  // seconds
-  Ease defaultEase = Ease::InOutCubic;
-  bool unscaledTime = false;  // blends in real time, through pauses and slow motion
+  CameraBlend defaultBlend;
 
   /// The virtual camera followed now, or null.
-  VirtualCamera* Live() const { return live.Get(); }
-  bool Blending() const { return blendTime < blendDuration; }
+  VirtualCamera* ActiveCamera() const { return active.Get(); }
+  bool IsBlending() const { return blending; }
+  /// Ends a blend under way: the camera stands on its target from the next step.
+  void Cut() { cutNext = true; }
 
-  /// Moves the camera for a frame of `dt` seconds (the frame's system calls it).
-  void Step(float dt);
+  /// Raised when the followed camera changes: the new one, then the old (null
+  /// for none).
+  Event<VirtualCamera*, VirtualCamera*> cameraActivated;
+
+  /// One step of `seconds` of real time; the brain's system calls this.
+  void Step(float seconds);
 
   void Awake() override;
   void OnDestroy() override;
 
  private:
-  VirtualCamera* Choose();
-  void Apply(const CameraPose& pose);
-  CameraPose Current() const;
-
-  struct Seen {
-    Ref<VirtualCamera> camera;
-    uint64_t order = 0;  // when it became active, by this brain's count
+  struct Placement {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float fieldOfView = 40.0f;
   };
-  std::vector<Seen> seen;
-  uint64_t nextOrder = 1;
-  Ref<VirtualCamera> live;
-  CameraPose blendFrom;
-  float blendTime = 0;
-  float blendDuration = 0;
-  Ease blendEase = Ease::Linear;
+  VirtualCamera* Pick();
+  Placement Current() const;
+  static Placement Of(const VirtualCamera& camera);
+  void Place(const Placement& placement);
+
+  Ref<VirtualCamera> active;
+  Placement from;       // where the blend under way started
+  CameraBlend blend;    // the blend under way
+  float blendTime = 0;  // seconds into it
+  bool blending = false;
+  bool cutNext = false;
+  bool followedBefore = false;  // the very first pick is a cut
   int systemId = 0;
-  bool placed = false;  // whether it has moved the camera yet
 };
-
-/// The pose of a virtual camera as it stands now.
-CameraPose PoseOf(const VirtualCamera& camera);
-
-/// The pose `t` (0..1, already eased) of the way from `from` to `to`.
-CameraPose BlendPoses(const CameraPose& from, const CameraPose& to, float t);
 
 }  // namespace engine

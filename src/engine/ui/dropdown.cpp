@@ -50,6 +50,24 @@ void Dropdown::Open() {
       },
       &root);
   list = &made;
+  PlaceList();
+}
+
+void Dropdown::PlaceList() {
+  RectTransform* panel = listPanel.Get();
+  auto* rect = Get<RectTransform>();
+  Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!IsOpen() || !panel || !canvas) return;
+  // In the list's space, which is the canvas's, measured from the canvas's lower left.
+  const Rect bounds = rect->CanvasBounds();
+  const Rect area = canvas->Area();
+  const float height = panel->sizeDelta.y;
+  const bool below = bounds.min.y - listGap - height >= area.min.y;
+  const float top = below ? bounds.min.y - listGap : bounds.Max().y + listGap + height;
+  panel->anchorMin = panel->anchorMax = {0, 0};
+  panel->pivot = {0, 1};
+  panel->anchoredPosition = {bounds.min.x - area.min.x, top - area.min.y};
+  panel->sizeDelta.x = bounds.size.x;
 }
 
 void Dropdown::Close() {

@@ -17,6 +17,7 @@ class GameObject;
 
 namespace engine::ui {
 
+class RectTransform;
 class Text;
 
 class Dropdown final : public Selectable {
@@ -28,6 +29,10 @@ class Dropdown final : public Selectable {
   /// each calling `Choose`. The widget kit sets it; without one, nothing opens.
   std::function<void(Dropdown&, GameObject& list)> buildList;
   int listSortOrder = 50;  // added to the canvas's sort order while open
+  float listGap = 10.0f;   // canvas units between the dropdown and its list
+  /// The panel of options that `buildList` made (pivot at its top left); it is
+  /// kept beside the dropdown, below it or, where there is no room, above.
+  Ref<RectTransform> listPanel;
 
   int Value() const { return value; }
   void SetValue(int index, bool notify = true);
@@ -41,9 +46,11 @@ class Dropdown final : public Selectable {
   void OnDisable() override;
   void OnDestroy() override { Close(); }
   void OnPointerClick(const PointerEvent&) override;
+  void LateUpdate(float dt) override { PlaceList(); }
 
  private:
   void ShowCaption();
+  void PlaceList();
   int value = 0;
   Ref<GameObject> list;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/font_library.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -17,6 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 512;
+}  // namespace
+
+namespace {
+int SpaceAdvance(TTF_Font* font) {
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  return TTF_GlyphMetrics32(font, ' ', &minx, &maxx, &miny, &maxy, &advance) == 0 ? advance : 0;
+}
 }  // namespace
 
 struct FontLibrary::Impl {
@@ -82,10 +90,15 @@ FontLibrary::Metrics FontLibrary::LineMetrics(int pixelSize) {
 int FontLibrary::Width(std::string_view utf8, int pixelSize) {
   TTF_Font* font = impl->Get(pixelSize, 0);
   if (!font || utf8.empty()) return 0;
-  const std::string text(utf8);
+  // The size of a run leaves out the spaces at its ends; they count here, by
+  // the advance of a space each.
+  const size_t first = utf8.find_first_not_of(' ');
+  if (first == std::string_view::npos) return static_cast<int>(utf8.size()) * SpaceAdvance(font);
+  const size_t last = utf8.find_last_not_of(' ');
+  const std::string text(utf8.substr(first, last - first + 1));
   int w = 0, h = 0;
   if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
-  return w;
+  return w + static_cast<int>(first + (utf8.size() - 1 - last)) * SpaceAdvance(font);
 }
 
 FontLibrary::Mask FontLibrary::Render(std::string_view utf8, int pixelSize, int outline) {

@@ -39,6 +39,7 @@ class FontLibrary {
 
   bool Loaded() const;
   Metrics LineMetrics(int pixelSize);
+  /// How far a run advances the pen, in pixels; spaces count, also at its end.
   int Width(std::string_view utf8, int pixelSize);
   /// The run drawn at `pixelSize`; with an outline, the mask of the outline
   /// alone, `outline` pixels larger on every side.

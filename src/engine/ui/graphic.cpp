@@ -1,8 +1,8 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
 
 #include <cmath>
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {

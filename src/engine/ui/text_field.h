@@ -33,6 +33,7 @@ class TextField final : public Selectable {
   void Type(std::string_view typed);
 
   void Awake() override { ShowText(); }
+  void Start() override { ShowText(); }  // the label may have been wired after Awake
   void Update(float dt) override;
   void OnDisable() override;
   void OnPointerClick(const PointerEvent&) override {

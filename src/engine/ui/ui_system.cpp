@@ -1,4 +1,3 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"
@@ -192,7 +192,12 @@ void UiSystem::CollectObject(GameObject& object, Bucket& bucket, std::vector<Buc
 
 // ---- hits --------------------------------------------------------------------
 
-Graphic* UiSystem::Raycast(glm::vec2 pixel) const {
+Graphic* UiSystem::Raycast(glm::vec2 pixel) {
+  Layout(laidOutScreen);
+  return HitAt(pixel);
+}
+
+Graphic* UiSystem::HitAt(glm::vec2 pixel) const {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const DrawItem& item = *it;
     if (!item.hittable || !item.graphic->raycastTarget || !item.graphic->IsAlive()) continue;
@@ -220,11 +225,14 @@ Component* UiSystem::FindHandler(GameObject* from, bool press, bool drag, bool h
 }
 
 Component* UiSystem::HandlerAt(glm::vec2 pixel, bool press, bool drag, bool hover) const {
-  Graphic* hit = Raycast(pixel);
+  Graphic* hit = HitAt(pixel);
   return hit ? FindHandler(&hit->Owner(), press, drag, hover) : nullptr;
 }
 
-Component* UiSystem::PressTargetAt(glm::vec2 pixel) const { return HandlerAt(pixel, true, true, false); }
+Component* UiSystem::PressTargetAt(glm::vec2 pixel) {
+  Layout(laidOutScreen);
+  return HandlerAt(pixel, true, true, false);
+}
 
 // ---- routing -----------------------------------------------------------------
 
@@ -233,7 +241,7 @@ void UiSystem::Route() {
   Layout(input.ScreenSize());
   const Pointer& pointer = input.GetPointer(0);
   const glm::vec2 at = pointer.position;
-  Graphic* hit = Raycast(at);
+  Graphic* hit = HitAt(at);
   overUi = hit != nullptr;
 
   PointerEvent event;
@@ -335,8 +343,8 @@ void UiSystem::MarkDarkening(Graphic* overlay) { darkening = overlay; }
 
 void UiSystem::BuildDrawList(DrawList2D& list, glm::ivec2 screen) {
   Layout(screen);
-  const int clipBase = static_cast<int>(list.clips.size());
-  list.clips.insert(list.clips.end(), clips.begin(), clips.end());
+  list.Clear();
+  list.clips = clips;
   UiPainter painter(list, *this);
   Graphic* dark = darkening.Get();
   // Painting may make text pictures, never objects: the order stays valid throughout.
@@ -345,7 +353,7 @@ void UiSystem::BuildDrawList(DrawList2D& list, glm::ivec2 screen) {
     painter.canvas = item.canvas;
     painter.alpha = item.alpha;
     painter.grey = item.grey;
-    painter.clip = item.clip >= 0 ? clipBase + item.clip : -1;
+    painter.clip = item.clip;
     item.graphic->Paint(painter);
     if (item.graphic == dark) list.layerBreak = static_cast<int>(list.quads.size());
   }

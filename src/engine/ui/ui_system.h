@@ -58,7 +58,7 @@ class UiSystem {
   struct Control {
     std::string name;
     glm::vec4 rect{0.0f};
-    Component* handler = nullptr;  // valid until the next frame
+    Ref<Component> handler;  // what a press there reaches
   };
 
   UiSystem(World& world, Assets& assets);
@@ -76,16 +76,17 @@ class UiSystem {
   void Layout(glm::ivec2 screen);
   /// Routes this frame's pointer and typed text (the world's `Phase::Input` system).
   void Route();
-  /// Fills `list` with this frame's UI, back to front, for a screen of `screen` pixels.
+  /// Makes `list` this frame's UI (whatever it held goes), back to front, for a
+  /// screen of `screen` pixels.
   void BuildDrawList(DrawList2D& list, glm::ivec2 screen);
 
   // ---- the pointer -----------------------------------------------------------
   /// Whether the pointer was over a raycast target when the UI last routed it.
   bool IsPointerOverUI(int pointer = 0) const { return pointer == 0 && overUi; }
-  /// The topmost raycast target under a pixel, by the last layout; null for none.
-  Graphic* Raycast(glm::vec2 pixel) const;
+  /// The topmost raycast target under a pixel on the screen last laid out; null for none.
+  Graphic* Raycast(glm::vec2 pixel);
   /// The handler a press at `pixel` would reach (a control, or null).
-  Component* PressTargetAt(glm::vec2 pixel) const;
+  Component* PressTargetAt(glm::vec2 pixel);
   /// Raised after every click, with the handler that took it.
   Event<Component&> clicked;
 
@@ -133,6 +134,7 @@ class UiSystem {
   PointerHandler* HandlerFor(Component* c) const;
   Component* FindHandler(GameObject* from, bool press, bool drag, bool hover) const;
   Component* HandlerAt(glm::vec2 pixel, bool press, bool drag, bool hover) const;
+  Graphic* HitAt(glm::vec2 pixel) const;  // by `order` as it stands
   bool ChainContains(Graphic* hit, Component* handler) const;
 
   World& world;
@@ -140,7 +142,9 @@ class UiSystem {
   std::unique_ptr<FontLibrary> fonts;
   int systemId = 0;
 
-  std::vector<DrawItem> order;   // this frame's graphics in draw order; rebuilt by `Layout`
+  // The graphics in draw order, as `Layout` last found them. Valid only until
+  // something is destroyed: whatever reads it lays out first.
+  std::vector<DrawItem> order;
   std::vector<glm::vec4> clips;  // screen boxes, x, y, w, h
   glm::ivec2 laidOutScreen{0};
 

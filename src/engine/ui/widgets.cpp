@@ -1,9 +1,9 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/widgets.h"
 
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -23,12 +23,22 @@ namespace engine::ui {
 namespace {
 
 constexpr glm::vec2 kButtonSize{380.0f, 160.0f};
+constexpr glm::vec2 kReferenceCanvas{1080.0f, 1920.0f};
+constexpr float kTextPad = 10.0f;    // between a text and the edge of the face or field it sits on
+constexpr float kLabelLines = 2.3f;  // a label's default height, in lines of its style
+constexpr glm::vec4 kRibbonText{96.0f, 18.0f, 96.0f, 40.0f};  // where a ribbon's title goes, in from its edges
+constexpr float kRibbonDrop = 0.22f;  // of its height, how far the ribbon hangs below the panel's top
+constexpr float kKnobMargin = 8.0f;   // between the switch's knob and the end of its track
+constexpr float kKnobLift = 3.0f;     // the knob sits a little above the track's middle, over its lip
+constexpr float kArrowShare = 0.42f;  // of a dropdown's height, its arrow
 constexpr float kIconButton = 160.0f;
-constexpr float kIconShare = 0.62f;        // of the face's height
+constexpr float kIconShare = 0.72f;        // of the face's height, for an icon alone
+constexpr float kIconBeside = 0.62f;       // for an icon beside a text
+constexpr float kStackedHeight = 180.0f;   // from this height up, an icon stands above its text
+constexpr float kStackedIcon = 0.5f;       // of the face's height, for the icon of a stacked button
 constexpr float kButtonTextInset = 30.0f;  // left and right of a button's text
 constexpr float kPanelTitleHeight = 176.0f;
 constexpr float kRibbonOverhang = 70.0f;  // how far the ribbon's tails stand out of the panel
-constexpr float kRibbonTails = 96.0f;     // the ribbon's ends, where no text goes
 constexpr float kLabelMargin = 60.0f;
 constexpr glm::vec2 kToggleSize{210.0f, 112.0f};
 constexpr float kToggleKnob = 96.0f;
@@ -40,7 +50,8 @@ constexpr float kDropdownItem = 132.0f;
 constexpr float kCloseSize = 132.0f;
 constexpr float kCloseOffset = 34.0f;  // the close button's centre, in from the panel's corner
 constexpr float kViewportInset = 14.0f;
-constexpr glm::vec4 kChosenItem{1.0f, 1.0f, 1.0f, 0.22f};
+constexpr glm::vec4 kChosenItem{1.0f, 0.78f, 0.3f, 0.55f};  // the option chosen now
+constexpr float kItemInset = 56.0f;                         // of an option's text, from the list's sides
 
 const Sprite* FindSprite(GameObject& o, std::string_view address) {
   if (address.empty()) return nullptr;
@@ -57,7 +68,7 @@ Image& AddSkin(GameObject& o, std::string_view address, bool raycast) {
 
 glm::vec2 ParentSize(GameObject& parent) {
   auto* rect = parent.Get<RectTransform>();
-  if (!rect) return {1080.0f, 1920.0f};
+  if (!rect) return kReferenceCanvas;
   if (rect->Size() != glm::vec2(0.0f)) return rect->Size();
   return rect->sizeDelta;
 }
@@ -73,64 +84,75 @@ RectTransform& AddRect(GameObject& parent, std::string name, glm::vec2 at, glm::
   return rect;
 }
 
-GameObject& AddCanvas(World& world, const CanvasSpec& spec) {
-  GameObject& o = world.CreateObject(spec.name);
+GameObject& AddCanvas(World& world, const CanvasSpec& args) {
+  GameObject& o = world.CreateObject(args.name);
   o.Add<RectTransform>();
-  o.Add<Canvas>().sortOrder = spec.sortOrder;
+  o.Add<Canvas>().sortOrder = args.sortOrder;
   o.Add<CanvasScaler>();
   return o;
 }
 
-GameObject& AddPanel(GameObject& parent, const PanelSpec& spec) {
-  GameObject& panel = AddRect(parent, spec.name, spec.at, spec.size).Owner();
-  AddSkin(panel, spec.sprite, true);
-  if (!spec.title.empty()) {
-    const float width = spec.size.x + 2 * kRibbonOverhang;
+GameObject& AddPanel(GameObject& parent, const PanelSpec& args) {
+  GameObject& panel = AddRect(parent, args.name, args.at, args.size).Owner();
+  AddSkin(panel, args.sprite, true);
+  if (!args.title.empty()) {
+    const float width = args.size.x + 2 * kRibbonOverhang;
     GameObject& ribbon =
-        AddRect(panel, "title", {0, -kPanelTitleHeight * 0.22f}, {width, kPanelTitleHeight}, {0.5f, 1.0f}).Owner();
+        AddRect(panel, "title", {0, -kPanelTitleHeight * kRibbonDrop}, {width, kPanelTitleHeight}, {0.5f, 1.0f})
+            .Owner();
     ribbon.Get<RectTransform>()->pivot = {0.5f, 0.5f};
     AddSkin(ribbon, skin::kRibbon, false);
-    auto& label = AddLabel(ribbon, {.style = text::kTitle, .text = spec.title, .name = "title"});
-    label.Get<RectTransform>()->Stretch({kRibbonTails, 18, kRibbonTails, 40});
+    auto& label = AddLabel(ribbon, {.style = text::kTitle, .text = args.title, .name = "title"});
+    label.Get<RectTransform>()->Stretch(kRibbonText);
   }
   return panel;
 }
 
-Text& AddLabel(GameObject& parent, const LabelSpec& spec) {
-  glm::vec2 size = spec.size;
+Text& AddLabel(GameObject& parent, const LabelSpec& args) {
+  glm::vec2 size = args.size;
   if (size.x <= 0) size.x = std::max(kLabelMargin, ParentSize(parent).x - 2 * kLabelMargin);
-  if (size.y <= 0) size.y = spec.style.size * 2.3f;
-  GameObject& o = AddRect(parent, spec.name, spec.at, size, spec.anchor).Owner();
+  if (size.y <= 0) size.y = args.style.size * kLabelLines;
+  GameObject& o = AddRect(parent, args.name, args.at, size, args.anchor).Owner();
   auto& label = o.Add<Text>();
-  label.style = spec.style;
-  label.text = spec.text;
+  label.style = args.style;
+  label.text = args.text;
   return label;
 }
 
-Button& AddButton(GameObject& parent, const ButtonSpec& spec) {
-  const bool iconOnly = spec.text.empty() && !spec.icon.empty();
-  glm::vec2 size = spec.size;
+Button& AddButton(GameObject& parent, const ButtonSpec& args) {
+  const bool iconOnly = args.text.empty() && !args.icon.empty();
+  glm::vec2 size = args.size;
   if (size.x <= 0 || size.y <= 0) size = iconOnly ? glm::vec2(kIconButton) : kButtonSize;
-  GameObject& o = AddRect(parent, spec.name, spec.at, size, spec.anchor).Owner();
-  auto& face = AddSkin(o, spec.skin.sprite, true);
+  GameObject& o = AddRect(parent, args.name, args.at, size, args.anchor).Owner();
+  auto& face = AddSkin(o, args.skin.sprite, true);
   face.minHitSize = glm::vec2(kMinTouch);
   auto& button = o.Add<Button>();
 
   // The face is the picture less its lip and outline: text and icon centre there.
-  const glm::vec4 lip = spec.skin.lipInset;
+  const glm::vec4 lip = args.skin.lipInset;
   const float faceHeight = size.y - lip.y - lip.w;
-  float textLeft = kButtonTextInset;
-  if (!spec.icon.empty()) {
-    const float side = faceHeight * kIconShare;
-    const float x = iconOnly ? 0.0f : -size.x * 0.5f + kButtonTextInset + side * 0.5f;
-    auto& icon =
-        AddImage(o, {.sprite = spec.icon, .at = {x, (lip.w - lip.y) * 0.5f}, .size = {side, side}, .name = "icon"});
+  const float faceMiddle = (lip.w - lip.y) * 0.5f;  // the face's centre, above the button's
+  const bool stacked = !iconOnly && !args.icon.empty() && !args.text.empty() && size.y >= kStackedHeight;
+  glm::vec4 textInset{kButtonTextInset, lip.y + kTextPad, kButtonTextInset, lip.w + kTextPad};
+  if (!args.icon.empty()) {
+    float side = faceHeight * (iconOnly ? kIconShare : kIconBeside);
+    glm::vec2 at(0.0f, faceMiddle);
+    if (stacked) {
+      // A tall button shows its icon large, over the text (a price under a hero).
+      side = faceHeight * kStackedIcon;
+      at.y = size.y * 0.5f - lip.y - 8 - side * 0.5f;
+      textInset.y = lip.y + 12 + side;
+      textInset.w = lip.w + 4;
+    } else if (!iconOnly) {
+      at.x = -size.x * 0.5f + kButtonTextInset + side * 0.5f;
+      textInset.x += side + kButtonTextInset * 0.5f;
+    }
+    auto& icon = AddImage(o, {.sprite = args.icon, .at = at, .size = {side, side}, .name = "icon"});
     icon.raycastTarget = false;
-    textLeft += side + kButtonTextInset * 0.5f;
   }
-  if (!spec.text.empty()) {
-    auto& label = AddLabel(o, {.style = spec.style, .text = spec.text, .name = "text"});
-    label.Get<RectTransform>()->Stretch({textLeft, lip.y + 10, kButtonTextInset, lip.w + 10});
+  if (!args.text.empty()) {
+    auto& label = AddLabel(o, {.style = args.style, .text = args.text, .name = "text"});
+    label.Get<RectTransform>()->Stretch(textInset);
   }
   return button;
 }
@@ -146,43 +168,43 @@ Button& AddCloseButton(GameObject& panel) {
   return button;
 }
 
-Image& AddImage(GameObject& parent, const ImageSpec& spec) {
-  const Sprite* sprite = FindSprite(parent, spec.sprite);
-  glm::vec2 size = spec.size;
+Image& AddImage(GameObject& parent, const ImageSpec& args) {
+  const Sprite* sprite = FindSprite(parent, args.sprite);
+  glm::vec2 size = args.size;
   if ((size.x <= 0 || size.y <= 0) && sprite) size = sprite->size;
-  GameObject& o = AddRect(parent, spec.name, spec.at, size, spec.anchor).Owner();
+  GameObject& o = AddRect(parent, args.name, args.at, size, args.anchor).Owner();
   auto& image = o.Add<Image>();
   if (sprite) image.SetSprite(*sprite);
-  image.colour = spec.colour;
-  image.raycastTarget = spec.raycast;
-  image.preserveAspect = spec.preserveAspect;
+  image.colour = args.colour;
+  image.raycastTarget = args.raycast;
+  image.preserveAspect = args.preserveAspect;
   return image;
 }
 
-Toggle& AddToggle(GameObject& parent, const ToggleSpec& spec) {
-  GameObject& o = AddRect(parent, spec.name, spec.at, kToggleSize).Owner();
+Toggle& AddToggle(GameObject& parent, const ToggleSpec& args) {
+  GameObject& o = AddRect(parent, args.name, args.at, kToggleSize).Owner();
   auto& track = AddSkin(o, skin::kToggleTrack, true);
   track.minHitSize = glm::vec2(kMinTouch);
   auto& toggle = o.Add<Toggle>();
-  const float travel = (kToggleSize.x - kToggleKnob) * 0.5f - 8.0f;
+  const float travel = (kToggleSize.x - kToggleKnob) * 0.5f - kKnobMargin;
   auto& knob = AddImage(o, {.sprite = skin::kToggleKnob, .size = glm::vec2(kToggleKnob), .name = "knob"});
   toggle.knob = knob.Get<RectTransform>();
-  toggle.knobOff = {-travel, 3};
-  toggle.knobOn = {travel, 3};
+  toggle.knobOff = {-travel, kKnobLift};
+  toggle.knobOn = {travel, kKnobLift};
   toggle.track = &track;
   toggle.trackOff = skin::kToggleOff;
   toggle.trackOn = skin::kToggleOn;
-  toggle.SetIsOn(spec.on, false, true);
+  toggle.SetIsOn(args.on, false, true);
   return toggle;
 }
 
-Slider& AddSlider(GameObject& parent, const SliderSpec& spec) {
-  GameObject& o = AddRect(parent, spec.name, spec.at, {spec.width, kMinTouch}).Owner();
+Slider& AddSlider(GameObject& parent, const SliderSpec& args) {
+  GameObject& o = AddRect(parent, args.name, args.at, {args.width, kMinTouch}).Owner();
   o.Add<HitArea>();
   auto& slider = o.Add<Slider>();
-  slider.minValue = spec.min;
-  slider.maxValue = spec.max;
-  slider.wholeNumbers = spec.wholeNumbers;
+  slider.minValue = args.min;
+  slider.maxValue = args.max;
+  slider.wholeNumbers = args.wholeNumbers;
   slider.handleInset = kSliderKnob * 0.5f;
 
   auto& track = AddImage(o, {.sprite = skin::kSliderTrack, .name = "track", .preserveAspect = false});
@@ -198,29 +220,29 @@ Slider& AddSlider(GameObject& parent, const SliderSpec& spec) {
   auto& knob = AddImage(o, {.sprite = skin::kSliderKnob, .size = glm::vec2(kSliderKnob), .name = "handle"});
   slider.fill = fillRect;
   slider.handle = knob.Get<RectTransform>();
-  slider.SetValue(spec.value, false);
+  slider.SetValue(args.value, false);
   return slider;
 }
 
-Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec) {
-  GameObject& o = AddRect(parent, spec.name, spec.at, spec.size).Owner();
+Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& args) {
+  GameObject& o = AddRect(parent, args.name, args.at, args.size).Owner();
   auto& face = AddSkin(o, skin::kField, true);
   face.minHitSize = glm::vec2(kMinTouch);
   auto& dropdown = o.Add<Dropdown>();
-  dropdown.options = spec.options;
+  dropdown.options = args.options;
   auto& caption = AddLabel(o, {.style = text::kInkBody, .name = "caption"});
   caption.style.align = {0.0f, 0.5f};
-  caption.Get<RectTransform>()->Stretch({kFieldInset, 10, spec.size.y, 10});
+  caption.Get<RectTransform>()->Stretch({kFieldInset, kTextPad, args.size.y, kTextPad});  // the arrow takes the right
   dropdown.caption = &caption;
-  const float arrow = spec.size.y * 0.42f;
+  const float arrow = args.size.y * kArrowShare;
   AddImage(o, {.sprite = skin::kArrowDown,
-               .at = {-spec.size.y * 0.5f, 0},
+               .at = {-args.size.y * 0.5f, 0},
                .size = glm::vec2(arrow),
                .name = "arrow",
                .anchor = {1, 0.5f}})
       .Get<RectTransform>()
       ->pivot = {0.5f, 0.5f};
-  dropdown.SetValue(spec.value, false);
+  dropdown.SetValue(args.value, false);
 
   dropdown.buildList = [](Dropdown& owner, GameObject& list) {
     Ref<Dropdown> ref(owner);
@@ -232,17 +254,9 @@ Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec) {
       if (auto* d = ref.Get()) d->Close();
     });
 
-    const auto* rect = owner.Get<RectTransform>();
-    const Canvas* canvas = rect->RootCanvas();
-    const Rect bounds = rect->CanvasBounds();
-    const Rect area = canvas->Area();
     const float height = kDropdownItem * static_cast<float>(owner.options.size()) + 2 * kDropdownGap;
-    const bool below = bounds.min.y - kDropdownGap - height >= area.min.y;
-    const float top = below ? bounds.min.y - kDropdownGap : bounds.Max().y + kDropdownGap + height;
-    GameObject& panel =
-        AddRect(list, "options", {bounds.min.x - area.min.x, top - area.min.y}, {bounds.size.x, height}, {0, 0})
-            .Owner();
-    panel.Get<RectTransform>()->pivot = {0, 1};
+    GameObject& panel = AddRect(list, "options", {}, {0, height}, {0, 0}).Owner();
+    owner.listPanel = panel.Get<RectTransform>();  // the dropdown keeps it beside itself
     AddSkin(panel, skin::kPanel, true);
     auto& column = panel.Add<ColumnLayout>();
     column.padding = glm::vec4(kDropdownGap);
@@ -259,29 +273,29 @@ Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec) {
       });
       auto& label = AddLabel(item, {.style = text::kBody, .text = owner.options[i], .name = "text"});
       label.style.align = {0.0f, 0.5f};
-      label.Get<RectTransform>()->Stretch({kFieldInset, 8, kFieldInset, 8});
+      label.Get<RectTransform>()->Stretch({kItemInset, 8, kItemInset, 8});
     }
   };
   return dropdown;
 }
 
-TextField& AddTextField(GameObject& parent, const TextFieldSpec& spec) {
-  GameObject& o = AddRect(parent, spec.name, spec.at, spec.size).Owner();
+TextField& AddTextField(GameObject& parent, const TextFieldSpec& args) {
+  GameObject& o = AddRect(parent, args.name, args.at, args.size).Owner();
   auto& face = AddSkin(o, skin::kField, true);
   face.minHitSize = glm::vec2(kMinTouch);
   auto& field = o.Add<TextField>();
-  field.placeholder = spec.placeholder;
+  field.placeholder = args.placeholder;
   auto& label = AddLabel(o, {.style = text::kInkBody, .name = "text"});
   label.style.align = {0.0f, 0.5f};
   label.style.wrap = false;
-  label.Get<RectTransform>()->Stretch({kFieldInset, 10, kFieldInset, 10});
+  label.Get<RectTransform>()->Stretch({kFieldInset, kTextPad, kFieldInset, kTextPad});
   field.label = &label;
   return field;
 }
 
-ScrollView& AddScrollList(GameObject& parent, const ScrollListSpec& spec) {
-  GameObject& o = AddRect(parent, spec.name, spec.at, spec.size).Owner();
-  if (spec.sunken) AddSkin(o, skin::kInset, true);
+ScrollView& AddScrollList(GameObject& parent, const ScrollListSpec& args) {
+  GameObject& o = AddRect(parent, args.name, args.at, args.size).Owner();
+  if (args.sunken) AddSkin(o, skin::kInset, true);
   auto& scroll = o.Add<ScrollView>();
 
   GameObject& viewport = o.CreateChild("viewport");
@@ -295,17 +309,17 @@ ScrollView& AddScrollList(GameObject& parent, const ScrollListSpec& spec) {
   contentRect.anchorMax = {1, 1};
   contentRect.pivot = {0, 1};
   contentRect.sizeDelta = {0, 0};
-  if (spec.cell.x > 0 && spec.cell.y > 0) {
+  if (args.cell.x > 0 && args.cell.y > 0) {
     auto& grid = content.Add<GridLayout>();
-    grid.cellSize = spec.cell;
-    grid.spacing = glm::vec2(spec.spacing);
-    grid.padding = spec.padding;
+    grid.cellSize = args.cell;
+    grid.spacing = glm::vec2(args.spacing);
+    grid.padding = args.padding;
     grid.alignment = {0.5f, 1.0f};
     grid.fitContent = true;
   } else {
     auto& column = content.Add<ColumnLayout>();
-    column.spacing = spec.spacing;
-    column.padding = spec.padding;
+    column.spacing = args.spacing;
+    column.padding = args.padding;
     column.alignment = {0.5f, 1.0f};
     column.controlCrossSize = true;
     column.fitContent = true;
@@ -328,14 +342,14 @@ Image& AddOverlay(GameObject& parent, glm::vec4 colour, std::string name) {
 
 namespace {
 template <class Layout>
-GameObject& AddLine(GameObject& parent, const GroupSpec& spec) {
-  GameObject& o = AddRect(parent, spec.name, spec.at, spec.size).Owner();
-  o.Add<Layout>().spacing = spec.spacing;
+GameObject& AddLine(GameObject& parent, const GroupSpec& args) {
+  GameObject& o = AddRect(parent, args.name, args.at, args.size).Owner();
+  o.Add<Layout>().spacing = args.spacing;
   return o;
 }
 }  // namespace
 
-GameObject& AddRow(GameObject& parent, const GroupSpec& spec) { return AddLine<RowLayout>(parent, spec); }
-GameObject& AddColumn(GameObject& parent, const GroupSpec& spec) { return AddLine<ColumnLayout>(parent, spec); }
+GameObject& AddRow(GameObject& parent, const GroupSpec& args) { return AddLine<RowLayout>(parent, args); }
+GameObject& AddColumn(GameObject& parent, const GroupSpec& args) { return AddLine<ColumnLayout>(parent, args); }
 
 }  // namespace engine::ui

@@ -46,7 +46,7 @@ struct CanvasSpec {
 };
 /// A root canvas scaled to the 1080 x 1920 portrait reference (it grows the
 /// other way on screens of another shape).
-GameObject& AddCanvas(World& world, const CanvasSpec& spec);
+GameObject& AddCanvas(World& world, const CanvasSpec& args);
 
 struct PanelSpec {
   glm::vec2 size{860.0f, 1040.0f};
@@ -56,7 +56,7 @@ struct PanelSpec {
   std::string_view sprite = skin::kPanel;
 };
 /// A nine-sliced panel; with a title, a ribbon across its top carries it.
-GameObject& AddPanel(GameObject& parent, const PanelSpec& spec);
+GameObject& AddPanel(GameObject& parent, const PanelSpec& args);
 
 struct LabelSpec {
   glm::vec2 at{0.0f};
@@ -66,7 +66,7 @@ struct LabelSpec {
   std::string name = "label";
   glm::vec2 anchor{0.5f};
 };
-Text& AddLabel(GameObject& parent, const LabelSpec& spec);
+Text& AddLabel(GameObject& parent, const LabelSpec& args);
 
 struct ButtonSpec {
   std::string name{};
@@ -78,7 +78,7 @@ struct ButtonSpec {
   TextStyle style = text::kButton;
   glm::vec2 anchor{0.5f};
 };
-Button& AddButton(GameObject& parent, const ButtonSpec& spec);
+Button& AddButton(GameObject& parent, const ButtonSpec& args);
 /// A round red button with a cross, on the top right corner of a panel, named "close".
 Button& AddCloseButton(GameObject& panel);
 
@@ -92,7 +92,7 @@ struct ImageSpec {
   bool preserveAspect = true;
   glm::vec2 anchor{0.5f};
 };
-Image& AddImage(GameObject& parent, const ImageSpec& spec);
+Image& AddImage(GameObject& parent, const ImageSpec& args);
 
 struct ToggleSpec {
   std::string name{};
@@ -100,7 +100,7 @@ struct ToggleSpec {
   bool on = false;
 };
 /// A sliding switch, green when on.
-Toggle& AddToggle(GameObject& parent, const ToggleSpec& spec);
+Toggle& AddToggle(GameObject& parent, const ToggleSpec& args);
 
 struct SliderSpec {
   std::string name{};
@@ -111,7 +111,7 @@ struct SliderSpec {
   float max = 1.0f;
   bool wholeNumbers = false;
 };
-Slider& AddSlider(GameObject& parent, const SliderSpec& spec);
+Slider& AddSlider(GameObject& parent, const SliderSpec& args);
 
 struct DropdownSpec {
   std::string name{};
@@ -120,7 +120,7 @@ struct DropdownSpec {
   int value = 0;
   glm::vec2 size{520.0f, 132.0f};
 };
-Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& spec);
+Dropdown& AddDropdown(GameObject& parent, const DropdownSpec& args);
 
 struct TextFieldSpec {
   std::string name{};
@@ -128,7 +128,7 @@ struct TextFieldSpec {
   std::string placeholder{};
   glm::vec2 size{680.0f, 132.0f};
 };
-TextField& AddTextField(GameObject& parent, const TextFieldSpec& spec);
+TextField& AddTextField(GameObject& parent, const TextFieldSpec& args);
 
 struct ScrollListSpec {
   std::string name = "list";
@@ -140,7 +140,7 @@ struct ScrollListSpec {
   bool sunken = true;        // drawn in a sunken box
 };
 /// A vertical scroll list; add its items under `ScrollContent(list)`.
-ScrollView& AddScrollList(GameObject& parent, const ScrollListSpec& spec);
+ScrollView& AddScrollList(GameObject& parent, const ScrollListSpec& args);
 GameObject& ScrollContent(ScrollView& list);
 
 /// A full-screen darkening that takes every press, under the parent's other children.
@@ -153,8 +153,8 @@ struct GroupSpec {
   std::string name = "group";
 };
 /// An empty object whose children line up left to right, or top to bottom.
-GameObject& AddRow(GameObject& parent, const GroupSpec& spec);
-GameObject& AddColumn(GameObject& parent, const GroupSpec& spec);
+GameObject& AddRow(GameObject& parent, const GroupSpec& args);
+GameObject& AddColumn(GameObject& parent, const GroupSpec& args);
 
 /// A child with a rectangle placed as the kit places things: `at` from the anchor.
 RectTransform& AddRect(GameObject& parent, std::string name, glm::vec2 at, glm::vec2 size,

@@ -10,6 +10,7 @@
 #include "engine/render/headless_gl.h"
 #include "engine/render/image_store.h"
 #include "engine/render/renderer.h"
+#include "support/gl_drivers.h"
 
 namespace render_test {
 
@@ -17,20 +18,11 @@ class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    engine::HeadlessGl* gl = Context(&error);
+    gl = engine::HeadlessGl::Create(&error);
     if (!gl) GTEST_SKIP() << "no GL: " << error;
-    gl->MakeCurrent();
+    test_support::PinLoadedGlDrivers();
     renderer = engine::Renderer::Create(images, &error);
     ASSERT_TRUE(renderer) << error;
-  }
-
-  /// One context for the whole test program: the GL driver is loaded once and
-  /// stays, as it does in the game.
-  static engine::HeadlessGl* Context(std::string* error) {
-    static std::string fault;
-    static engine::HeadlessGl* context = engine::HeadlessGl::Create(&fault).release();
-    if (!context && error) *error = fault;
-    return context;
   }
 
   /// The pixel at x, y (from the top left) as 0..255 values.
@@ -40,6 +32,7 @@ class Drawing : public ::testing::Test {
   }
 
   engine::ImageStore images;
+  std::unique_ptr<engine::HeadlessGl> gl;
   std::unique_ptr<engine::Renderer> renderer;
 };
 
