@@ -11,6 +11,7 @@
 #include <SDL2/SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/animation/clip_library.h"
 #include "engine/assets/assets.h"
 #include "engine/render/headless_gl.h"
 #include "engine/render/model_library.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
   app.add_flag("--portraits", portraits, "portraits of the models side by side, as cards show them");
   app.add_option("--side", options.tintSide, "whose cloth the line-up wears: ours or theirs");
   app.add_option("--turn", options.turn, "degrees the line-up turns");
+  app.add_option("--clip", options.clip, "pose the models with this clip of clips/ (idle, attack, ...)");
+  app.add_option("--at", options.clipTime, "seconds into the clip");
   app.add_option("--assets", assetsDir, "the assets folder");
   app.add_option("--msaa", samples, "multisampling: 1, 2 or 4");
   app.add_flag("--no-shadows", noShadows, "blob shadows in place of the shadow map");
@@ -125,6 +128,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   world.Step(0);  // runs the creation hooks
+  if (!options.clip.empty()) {
+    engine::ClipLibrary clips;
+    if (!clips.LoadFolder(assets, "clips", &error) ||
+        !sheet::PoseWithClip(world, clips, options.clip, options.clipTime)) {
+      fmt::print(stderr, "quorbel-sheet: no clip '{}' {}\n", options.clip, error);
+      return 1;
+    }
+  }
 
   const engine::Image shot = renderer->DrawToImage(&world, {}, options.size);
   if (shot.rgba.empty() || !SavePng(shot, out, &error)) {

@@ -7,11 +7,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_library.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
 #include "engine/render/static_batch.h"
+#include "engine/scene/skeleton.h"
 #include "engine/scene/world.h"
 
 namespace sheet {
@@ -171,6 +174,22 @@ bool BuildBoard(World& world, engine::ModelLibrary& models, const SheetOptions& 
 }
 
 }  // namespace
+
+bool PoseWithClip(World& world, const engine::ClipLibrary& clips, const std::string& name, float time) {
+  auto clip = clips.Clip(name);
+  if (!clip) return false;
+  const float t = clip->ClipTime(time);
+  for (engine::Skeleton* skeleton : world.FindObjectsOfType<engine::Skeleton>()) {
+    skeleton->ResetToRest();
+    for (size_t i = 0; i < clip->bones.size(); ++i) {
+      const int bone = skeleton->Find(clip->bones[i].bone);
+      if (bone < 0) continue;  // a bone this model lacks
+      const auto b = static_cast<size_t>(bone);
+      skeleton->local[b] = engine::ApplyOffset(skeleton->bones[b].rest, clip->SampleChannels(i, t));
+    }
+  }
+  return true;
+}
 
 bool BuildSheetScene(World& world, engine::ModelLibrary& models, const SheetOptions& options, std::string* error) {
   return options.board ? BuildBoard(world, models, options, error) : BuildLineUp(world, models, options, error);

@@ -20,11 +20,10 @@ std::string Part::Where() const {
 }
 
 std::string TwinName(const std::string& name) {
-  if (name.size() > 2 && name[name.size() - 2] == '.') {
-    const char side = name.back();
-    if (side == 'L') return name.substr(0, name.size() - 1) + "R";
-    if (side == 'R') return name.substr(0, name.size() - 1) + "L";
-  }
+  // "arm_r" and "arm_l", or "arm.R" and "arm.L"
+  static const std::pair<const char*, const char*> kSides[] = {{"_r", "_l"}, {"_l", "_r"}, {".R", ".L"}, {".L", ".R"}};
+  for (auto [side, other] : kSides)
+    if (name.size() > 2 && name.ends_with(side)) return name.substr(0, name.size() - 2) + other;
   return name;
 }
 
@@ -328,7 +327,7 @@ class Reader {
       Put(source, bone);
       if (mirror) {
         const std::string twin = TwinName(bone.name);
-        if (twin == bone.name) throw Fault("is mirrored, but its name does not end in .L or .R");
+        if (twin == bone.name) throw Fault("is mirrored, but its name does not end in _l or _r");
         Bone copy = bone;
         copy.name = twin;
         copy.parent = TwinName(bone.parent);

@@ -3,19 +3,19 @@
 //
 //   { "extends": "models/bodies/critter.json",      // start from another model
 //     "bones":   [{"name": "head", "parent": "body", "at": [0, 0.4, 0], "rotate": [0, 0, 0], "scale": 1},
-//                 {"name": "arm.L", "parent": "body", "at": [0.2, 0.3, 0], "mirror": true}],
+//                 {"name": "arm_r", "parent": "body", "at": [0.2, 0.3, 0], "mirror": true}],
 //     "colours": {"fur": "#F08A3C", "cloth": {"slot": "cloth", "colour": "#3C7BE0"}},
 //     "remove":  ["tail"],                            // inherited parts or gear, by name
 //     "parts":   [{"name": "snout", "shape": "sphere", "bone": "head", "at": [0, 0, 0.2],
 //                  "size": [0.2, 0.15, 0.2], "colour": "fur", "shade": 0.9, "mirror": true}],
-//     "include": [{"file": "models/gear/sword.json", "bone": "hand.R", "at": [0, 0, 0]}] }
+//     "include": [{"file": "models/gear/sword.json", "bone": "hand_r", "at": [0, 0, 0]}] }
 //
 // Shapes: `sphere` (size or radius), `capsule` (from, to, radius, radius2),
 // `cylinder` and `cone` (from, to, radius, radius2; caps), `box` (size, round),
 // `torus` (radius, tube, arc), `lathe` (profile of [r, y] points). Every part
 // may add `at`, `rotate` (Euler degrees, z then x then y) and `scale`; `gloss`
 // and `unlit` change how it takes the light; `detail` scales its tessellation.
-// `mirror` copies a part (or a bone) across x onto the ".L"/".R" twin bone;
+// `mirror` copies a part (or a bone) across x onto the "_l"/"_r" twin bone;
 // `repeat` ([{"count": 5, "step": [1, 0, 0]}, ...]) sets a part down many
 // times, every other one in the `alternate` colour.
 // A colour is "#RRGGBB", [r, g, b] in 0..1, or a name from `colours`, where a

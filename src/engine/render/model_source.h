@@ -71,7 +71,7 @@ struct Source {
   std::vector<Part> parts;
 };
 
-/// The twin of a sided name ("arm.L" and "arm.R"), or the name itself.
+/// The twin of a sided name ("arm_l" and "arm_r"; "arm.L" and "arm.R"), or the name itself.
 std::string TwinName(const std::string& name);
 
 }  // namespace engine::model_source

@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
+#include "engine/render/particle_list.h"
 #include "engine/render/portrait_cache.h"
 #include "engine/scene/world.h"
 
@@ -140,6 +141,31 @@ TEST_F(Scene, ACasterShadesTheGroundAwayFromTheLight) {
   const glm::ivec4 under = pixel(blob, {0, 0, 0});
   EXPECT_LT(under.r + under.g + under.b + 30, lit.r + lit.g + lit.b);
   EXPECT_TRUE(Near(pixel(blob, {1.5f, 0, 0}), glm::vec4(lit) / 255.0f, 3)) << "and no shadow to the side";
+}
+
+TEST_F(Scene, ParticlesFaceTheCameraAndDrawInOneCallAnImage) {
+  ParticleList particles;
+  world.Provide(&particles);
+  const int bare = (Shot(), renderer->Stats().drawCalls);
+  Image white;
+  white.width = white.height = 2;
+  white.rgba.assign(16, 255);
+  const ImageId square = images.Add(white);
+  particles.particles = {
+      {.position = {-1, 0, 0}, .size = 0.8f, .colour = {1, 0, 0, 1}},
+      {.position = {1, 0, 0}, .size = 0.8f, .colour = {1, 0, 0, 1}},
+      {.position = {0, 1.2f, 0}, .size = 0.8f, .colour = {0, 0, 1, 1}, .image = square},
+  };
+  const Image shot = Shot();
+  EXPECT_EQ(renderer->Stats().drawCalls, bare + 2) << "the two dots in one call, the square in another";
+  const Camera& camera = *world.FindObjectOfType<Camera>();
+  const auto pixel = [&](glm::vec3 at) {
+    const glm::vec3 v = camera.WorldToViewportPoint(at, kSize);
+    return Pixel(shot, static_cast<int>(v.x * kSize.x), static_cast<int>((1 - v.y) * kSize.y));
+  };
+  EXPECT_TRUE(Near(pixel({-1, 0, 0}), {1, 0, 0, 1}, 8)) << "a soft dot, full in its middle";
+  EXPECT_TRUE(Near(pixel({0, 1.2f + 0.3f, 0}), {0, 0, 1, 1}, 4)) << "the square reaches its corners";
+  EXPECT_TRUE(Near(pixel({0, 0, 0}), kSky, 2));
 }
 
 TEST_F(Scene, PortraitsAreDrawnOnceIntoTheirImages) {

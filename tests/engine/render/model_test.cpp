@@ -70,11 +70,11 @@ TEST(Skinning, AVertexGoesWhereItsBonePutsIt) {
 TEST(ModelFiles, ABodyIsSharedAndChangedByTheFilesOnTopOfIt) {
   Files files;
   files.text["models/body.json"] = R"({
-    "bones": [{"name": "root"}, {"name": "hand.R", "parent": "root", "at": [0.3, 0.5, 0], "mirror": true}],
+    "bones": [{"name": "root"}, {"name": "hand_r", "parent": "root", "at": [0.3, 0.5, 0], "mirror": true}],
     "colours": {"fur": "#808080", "cloth": {"slot": "cloth", "colour": "#0000FF"}},
     "parts": [
       {"name": "belly", "shape": "sphere", "radius": 0.3, "colour": "cloth"},
-      {"name": "paw", "shape": "sphere", "bone": "hand.R", "at": [0.05, 0, 0], "radius": 0.05, "colour": "fur", "mirror": true},
+      {"name": "paw", "shape": "sphere", "bone": "hand_r", "at": [0.05, 0, 0], "radius": 0.05, "colour": "fur", "mirror": true},
       {"name": "tail", "shape": "capsule", "from": [0, 0, 0], "to": [0, 0, -0.4], "radius": 0.05, "colour": "fur"}
     ]})";
   files.text["models/gear/stick.json"] = R"({"parts": [{"shape": "cylinder", "from": [0, 0, 0], "to": [0, 0.5, 0],
@@ -83,7 +83,7 @@ TEST(ModelFiles, ABodyIsSharedAndChangedByTheFilesOnTopOfIt) {
     "extends": "models/body.json",
     "colours": {"fur": "#FF8000", "wood": "#FFFFFF"},
     "remove": ["tail"],
-    "include": [{"file": "models/gear/stick.json", "bone": "hand.L"}]
+    "include": [{"file": "models/gear/stick.json", "bone": "hand_l"}]
   })";
   std::string error;
   auto body = files.library.Load("models/body.json", &error);
@@ -93,12 +93,12 @@ TEST(ModelFiles, ABodyIsSharedAndChangedByTheFilesOnTopOfIt) {
 
   const int right = hero->bones.empty() ? -1 : [&] {
     for (size_t i = 0; i < hero->bones.size(); ++i)
-      if (hero->bones[i].name == "hand.R") return static_cast<int>(i);
+      if (hero->bones[i].name == "hand_r") return static_cast<int>(i);
     return -1;
   }();
   int left = -1;
   for (size_t i = 0; i < hero->bones.size(); ++i)
-    if (hero->bones[i].name == "hand.L") left = static_cast<int>(i);
+    if (hero->bones[i].name == "hand_l") left = static_cast<int>(i);
   ASSERT_GE(right, 0);
   ASSERT_GE(left, 0);
   EXPECT_FLOAT_EQ(hero->bones[static_cast<size_t>(left)].rest.position.x, -0.3f) << "the mirrored bone";
@@ -242,6 +242,23 @@ TEST(StaticBatch, MergesPlacedModelsIntoOneMeshWithTintsBakedIn) {
   EXPECT_NEAR(last.colour[1], 128, 1) << "half shade of the green tint";
 }
 
+/// The bones the shared clips move (see clips/rig.md): all there, legs under
+/// the root so the body can bob while the feet stay down, every rest rotation level.
+void ExpectTheHeroRig(const Model& model, const std::string& path) {
+  const auto find = [&](const char* name) -> const Skeleton::Bone* {
+    for (const Skeleton::Bone& b : model.bones)
+      if (b.name == name) return &b;
+    return nullptr;
+  };
+  for (const char* name : {"root", "body", "head", "arm_l", "arm_r", "hand_l", "hand_r", "leg_l", "leg_r"})
+    EXPECT_NE(find(name), nullptr) << path << " lacks " << name;
+  for (const char* leg : {"leg_l", "leg_r"})
+    if (const Skeleton::Bone* b = find(leg))
+      EXPECT_EQ(model.bones[static_cast<size_t>(b->parent)].name, "root") << path;
+  for (const Skeleton::Bone& b : model.bones)
+    EXPECT_NEAR(std::abs(b.rest.rotation.w), 1.0f, 1e-6f) << path << ": " << b.name << " is turned at rest";
+}
+
 TEST(ModelAssets, EveryModelFileBuildsWithinItsBudget) {
   ImageStore images;
   Assets assets(Assets::DefaultRoot(), images);
@@ -256,7 +273,10 @@ TEST(ModelAssets, EveryModelFileBuildsWithinItsBudget) {
     std::string error;
     auto model = library.Load(path, &error);
     ASSERT_TRUE(model) << error;
-    if (path.starts_with("models/heroes/")) EXPECT_LE(model->Triangles(), kHeroBudget) << path;
+    if (path.starts_with("models/heroes/")) {
+      EXPECT_LE(model->Triangles(), kHeroBudget) << path;
+      ExpectTheHeroRig(*model, path);
+    }
     ++checked;
   }
   EXPECT_GT(checked, 5);
