@@ -169,7 +169,7 @@ bool BuildBoard(World& world, engine::ModelLibrary& models, const SheetOptions& 
   }
   if (!AddScenery(world, models, error)) return false;
   AddLight(world);
-  AddCamera(world, {0, 9.2f, -8.1f}, {0, 0, 0.75f}, 52.0f);
+  AddCamera(world, {0, 11.4f, -9.8f}, {0, 0, 0.7f}, 42.0f);
   return true;
 }
 

@@ -23,7 +23,8 @@ class MeshRenderer final : public Component {
   bool castShadows = true;
   bool receiveShadows = true;
   bool outline = true;          // a dark line around its silhouette
-  float blobShadowRadius = -1;  // the soft blob under it when shadows are off; below 0: from its size, 0: none
+  float blobShadowRadius = -1;  // the soft blob under it when shadows are off, world units;
+                                // below 0: the model's own (from its size, if it stands up), 0: none
   glm::vec3 flashColour{1.0f};  // a hit flash: the whole model turns towards this colour
   float flash = 0;              // 0..1
 
