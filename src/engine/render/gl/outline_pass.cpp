@@ -9,7 +9,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr int kMaxRadius = 4;  // pixels the search reaches
+constexpr int kMaxRadius = 3;  // pixels the search reaches: a square of 7 x 7 a pixel, within a phone's means
 
 constexpr const char* kFragment = R"(
 uniform sampler2D uIds;
@@ -123,7 +123,7 @@ void OutlinePass::Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthogr
   glUniform1i(program.Uniform("uDepth"), 3);
   glUniform2f(program.Uniform("uNearFar"), nearFar.x, nearFar.y);
   glUniform1i(program.Uniform("uOrthographic"), orthographic ? 1 : 0);
-  glUniform1f(program.Uniform("uWidth"), style.width);
+  glUniform1f(program.Uniform("uWidth"), std::min(style.width, static_cast<float>(kMaxRadius)));
   glUniform1f(program.Uniform("uCrease"), style.crease);
   glUniform1f(program.Uniform("uBehind"), style.behind);
   glUniform3f(program.Uniform("uColour"), style.colour.r, style.colour.g, style.colour.b);
