@@ -51,7 +51,15 @@ struct Renderer::Impl {
   gl::OutlinePass outline;
   gl::SpritePass sprites;
   gl::CompositePass composite;
-  gl::RenderTarget offscreen, shadowMap, ids, colour, resolved;
+  /// The buffers one 3D layer is drawn through.
+  struct LayerTargets {
+    gl::RenderTarget ids;       // who is where, for the outline; its depth serves particles too
+    gl::RenderTarget colour;    // multisampled
+    gl::RenderTarget resolved;  // what the layer leaves
+  };
+  gl::RenderTarget offscreen, shadowMap;
+  LayerTargets frameTargets;
+  LayerTargets portraitTargets;  // apart, so that portraits of another size remake nothing of the frame's
   RenderScene scene;
   RenderScene portraitScene;
   gl::RenderTarget portraitTarget;
@@ -85,7 +93,7 @@ struct Renderer::Impl {
     layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
     if (has3D) {
       layer.clear = scene.view.clearColour;
-      const GLuint world3D = DrawLayer(owner, scene, uniforms, layer);
+      const GLuint world3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
       BindTarget(target, size);
       composite.Draw(world3D, false);
     }
@@ -97,7 +105,7 @@ struct Renderer::Impl {
     if (has3D && HasHighlight()) {
       layer.highlight = true;
       layer.clear = glm::vec4(0.0f);
-      const GLuint high3D = DrawLayer(owner, scene, uniforms, layer);
+      const GLuint high3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
       BindTarget(target, size);
       composite.Draw(high3D, true);
     }
@@ -188,7 +196,10 @@ struct Renderer::Impl {
 
   /// Draws one side of the HighLight split of `frame`; the texture it leaves.
   GLuint DrawLayer(const Renderer& owner, const RenderScene& frame, const gl::PassUniforms& uniforms,
-                   const LayerSpec& spec) {
+                   const LayerSpec& spec, LayerTargets& targets) {
+    gl::RenderTarget& ids = targets.ids;
+    gl::RenderTarget& colour = targets.colour;
+    gl::RenderTarget& resolved = targets.resolved;
     const glm::mat4 vp = frame.view.ViewProjection();
     visible.clear();
     for (const DrawItem& item : frame.items)
@@ -254,7 +265,7 @@ struct Renderer::Impl {
     layer.size = size;
     layer.samples = std::clamp(kPortraitSamples, 1, std::max(1, maxSamples));
     layer.outlineWidth = std::max(1.0f, static_cast<float>(size.y) * kPortraitOutline);
-    const GLuint texture = DrawLayer(owner, portraitScene, u, layer);
+    const GLuint texture = DrawLayer(owner, portraitScene, u, layer, portraitTargets);
     portraitTarget.Ensure({.size = size, .depth = false});
     BindTarget(portraitTarget.Framebuffer(), size);
     glClearColor(0, 0, 0, 0);
