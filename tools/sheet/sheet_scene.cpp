@@ -41,11 +41,13 @@ engine::MeshRenderer* Place(World& world, engine::ModelLibrary& models, const st
   return &renderer;
 }
 
-/// The lawn: it takes shadows and casts none, so the shadow map stays on what stands on it.
+/// The lawn: it takes shadows and casts none, so the shadow map stays on what
+/// stands on it; it has no outline of its own, only those of what stands on it.
 bool PlaceGround(World& world, engine::ModelLibrary& models, std::string* error) {
   engine::MeshRenderer* ground = Place(world, models, "models/ground/grass.json", {0, 0, 0}, 0, kOurCloth, error);
   if (!ground) return false;
   ground->castShadows = false;
+  ground->outline = false;
   return true;
 }
 

@@ -135,7 +135,10 @@ class Builder {
           shapes::Sphere(mesh, 0.5f, segments);
           return glm::scale(glm::mat4(1), p.size);
         }
-        shapes::Sphere(mesh, 0.5f, segments, std::max(3, segments / 3));
+        // seen face on, the ring is all there is: cut it finer, it costs little
+        constexpr float kFlatDetail = 1.5f;
+        const int around = shapes::SegmentsFor(r * scale, d * kFlatDetail);
+        shapes::Sphere(mesh, 0.5f, around, std::max(3, segments / 3));
         glm::mat4 basis(0.0f);  // local y to the thin axis, x and z to the next ones in turn
         basis[0][(thin + 1) % 3] = 1;
         basis[1][thin] = 1;
