@@ -38,6 +38,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/animation/data_file.h"
 
 namespace engine {
 
@@ -45,11 +46,6 @@ class Assets;
 
 class ClipLibrary {
  public:
-  struct SourceFile {
-    std::string name;  // for error messages, e.g. "clips/hero.json"
-    std::string text;
-  };
-
   /// Reads every .json file of `folder` in the assets, in name order.
   /// False when any is broken; `error` then names each file and its fault.
   bool LoadFolder(const Assets& assets, std::string_view folder, std::string* error);

@@ -1,0 +1,53 @@
+#include "engine/particles/particle_runner.h"
+
+#include "engine/core/log.h"
+#include "engine/particles/particle_images.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/image_store.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+ParticleRunner::ParticleRunner(World& world) : world(world), seeds(world.random.Engine()()) {
+  list = world.Service<ParticleList>();
+  if (!list) {
+    ownList = std::make_unique<ParticleList>();
+    list = ownList.get();
+    world.Provide<ParticleList>(list);
+  }
+  world.Provide<ParticleRunner>(this);
+  systemId = world.AddSystem(Phase::Animate, [this](float) { Step(); });
+}
+
+ParticleRunner::~ParticleRunner() {
+  world.RemoveSystem(systemId);
+  if (world.Service<ParticleRunner>() == this) world.Provide<ParticleRunner>(nullptr);
+  if (ownList && world.Service<ParticleList>() == ownList.get()) world.Provide<ParticleList>(nullptr);
+}
+
+ImageId ParticleRunner::ImageFor(const std::string& sprite) {
+  if (sprite.empty()) return 0;
+  if (auto it = images.find(sprite); it != images.end()) return it->second;
+  ImageId id = 0;
+  if (ImageStore* store = world.Service<ImageStore>()) {
+    if (auto shape = MakeParticleImage(sprite)) {
+      id = store->Add(std::move(*shape), "particles/" + sprite);
+    } else {
+      id = store->FindByName(sprite);
+    }
+  }
+  if (id == 0) LogWarning("Particles: no sprite '" + sprite + "'; drawing dots");
+  images[sprite] = id;
+  return id;
+}
+
+void ParticleRunner::Step() {
+  const Time& time = world.time;
+  list->particles.clear();
+  systems.ForEachActive([&](ParticleSystem& s) {
+    s.Simulate(s.settings.unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    if (s.IsAlive() && s.IsActiveAndEnabled()) s.Collect(*list);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Playing and stopping a particle system and its children; the simulation
+// itself is in particle_simulation.cpp.
+#include "engine/particles/particle_system.h"
+
+#include "engine/particles/particle_runner.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+void ParticleSystem::OnEnable() {
+  if (auto* runner = GetWorld().Service<ParticleRunner>()) runner->Add(*this);
+  if (settings.playOnEnable) {
+    particles.clear();
+    BeginCycle();
+  }
+}
+
+void ParticleSystem::OnDisable() {
+  particles.clear();
+  playing = false;
+}
+
+void ParticleSystem::OnDestroy() {
+  if (auto* runner = GetWorld().Service<ParticleRunner>()) runner->Remove(*this);
+}
+
+std::vector<ParticleSystem*> ParticleSystem::Tree(bool withChildren) const {
+  std::vector<ParticleSystem*> tree;
+  if (!withChildren) {
+    tree.push_back(const_cast<ParticleSystem*>(this));
+    return tree;
+  }
+  Owner().GetAllInChildren(tree);
+  return tree;
+}
+
+void ParticleSystem::BeginCycle() {
+  playing = true;
+  fresh = true;
+  time = 0;
+  rateCarry = 0;
+  ParticleRunner* runner = GetWorld().Service<ParticleRunner>();
+  random.Seed(runner ? runner->NextSeed() : Handle().index);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  for (ParticleSystem* s : Tree(withChildren))
+    if (!s->playing) s->BeginCycle();
+}
+
+void ParticleSystem::Stop(ParticleStop how, bool withChildren) {
+  for (ParticleSystem* s : Tree(withChildren)) {
+    s->playing = false;
+    if (how == ParticleStop::Clear) s->particles.clear();
+  }
+}
+
+void ParticleSystem::Restart(bool withChildren) {
+  Stop(ParticleStop::Clear, withChildren);
+  Play(withChildren);
+}
+
+void ParticleSystem::Emit(int count) { Spawn(count, 0, 0); }
+
+bool ParticleSystem::IsPlaying(bool withChildren) const {
+  for (const ParticleSystem* s : Tree(withChildren))
+    if (s->playing) return true;
+  return false;
+}
+
+bool ParticleSystem::IsFinished(bool withChildren) const {
+  for (const ParticleSystem* s : Tree(withChildren))
+    if (s->playing || !s->particles.empty()) return false;
+  return true;
+}
+
+}  // namespace engine
