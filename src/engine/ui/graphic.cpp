@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 
 namespace engine::ui {

@@ -235,24 +235,30 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, fl
 
 TextLayout FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
                    glm::vec2 box, const std::function<float(int)>& spriteAspect) {
-  auto fits = [&](const TextLayout& l) { return l.size.x <= box.x + 0.5f && l.size.y <= box.y + 0.5f; };
-  TextLayout full = LayOutText(spans, fonts, pixelsPerUnit, 1.0f, box.x, style.wrap, style.lineSpacing, spriteAspect);
-  full.fits = fits(full);
+  // The outline and the lip count: no part of a text stands out of its box.
+  auto rim = [&](float fraction) {
+    const float px = style.size * pixelsPerUnit * fraction;
+    return glm::vec2(2 * style.outline * px, 2 * style.outline * px + style.lip * px);
+  };
+  auto layOut = [&](float fraction) {
+    const glm::vec2 room = box - rim(fraction);
+    TextLayout l =
+        LayOutText(spans, fonts, pixelsPerUnit, fraction, room.x, style.wrap, style.lineSpacing, spriteAspect);
+    l.fits = l.size.x <= room.x + 0.5f && l.size.y <= room.y + 0.5f;
+    return l;
+  };
+  TextLayout full = layOut(1.0f);
   if (full.fits || !style.shrinkToFit) return full;
-
   const float smallest = std::clamp(style.minSize, 0.05f, 1.0f);
-  TextLayout best =
-      LayOutText(spans, fonts, pixelsPerUnit, smallest, box.x, style.wrap, style.lineSpacing, spriteAspect);
-  best.fits = fits(best);
+  TextLayout best = layOut(smallest);
   if (!best.fits) return best;  // as small as it may get; it still overflows
   float lo = smallest, hi = 1.0f;
   for (int i = 0; i < kShrinkSteps; ++i) {
     const float mid = (lo + hi) * 0.5f;
-    TextLayout trial = LayOutText(spans, fonts, pixelsPerUnit, mid, box.x, style.wrap, style.lineSpacing, spriteAspect);
-    if (fits(trial)) {
+    TextLayout trial = layOut(mid);
+    if (trial.fits) {
       lo = mid;
       best = std::move(trial);
-      best.fits = true;
     } else {
       hi = mid;
     }

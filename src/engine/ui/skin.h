@@ -15,7 +15,7 @@ namespace skin {
 
 struct ButtonSkin {
   std::string_view sprite;
-  glm::vec4 lipInset{0, 0, 0, 22};  // canvas units of the picture that are lip and outline, not face
+  glm::vec4 lipInset{0, 8, 0, 30};  // canvas units at the edges (left, top, right, bottom) that are outline and lip
 };
 
 inline constexpr ButtonSkin kGreen{"ui/button_green"};
@@ -44,7 +44,6 @@ inline constexpr std::string_view kSliderTrack = "ui/slider_track";
 inline constexpr std::string_view kSliderFill = "ui/slider_fill";
 inline constexpr std::string_view kSliderKnob = "ui/slider_knob";
 inline constexpr std::string_view kField = "ui/field";
-inline constexpr std::string_view kShade = "ui/shade";  // a soft round shadow
 
 inline constexpr glm::vec4 kOverlay{0.07f, 0.04f, 0.12f, 0.62f};  // the darkening behind popups
 inline constexpr glm::vec4 kToggleOn{0.40f, 0.82f, 0.25f, 1.0f};

@@ -4,10 +4,8 @@
 
 #include "engine/scene/world.h"
 #include "framework/support/frames.h"
+#include "framework/support/game_stub.h"
 #include "framework/ui/ui_content.h"
-
-// The game-flow controller, as the game defines it.
-class Game : public engine::Component {};
 
 using Tervalo::GameFramework::UIBehaviorBase;
 using Tervalo::GameFramework::UI::UIContent;
