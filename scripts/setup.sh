@@ -13,7 +13,7 @@ QUORBEL_PACKAGES_PLAY=(
 # What the tests need on top.
 QUORBEL_PACKAGES_CHECK=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libclang-rt-19-dev
-  clang-format-19 xvfb xauth xdotool
+  clang-format-19 xvfb xauth xdotool libx11-dev
 )
 
 quorbel_install() {

@@ -81,7 +81,10 @@ void App::Frame(float seconds, glm::ivec2 screenSize) {
   audio->Update(world->time.unscaledDeltaTime);
 }
 
-void App::Draw(glm::ivec2 screenSize) { ui->BuildDrawList(uiDrawList, screenSize); }
+App::DrawResult App::Draw(glm::ivec2 screenSize) {
+  ui->BuildDrawList(uiDrawList, screenSize);
+  return {};
+}
 
 void App::SetPaused(bool paused) {
   if (paused == world->Paused()) return;

@@ -67,8 +67,12 @@ class App {
 
   /// One frame of `seconds` for a screen of `screen` pixels; input is queued first.
   void Frame(float seconds, glm::ivec2 screen);
+  struct DrawResult {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
   /// Draws the frame into the current GL framebuffer.
-  void Draw(glm::ivec2 screen);
+  DrawResult Draw(glm::ivec2 screen);
   /// The app went to the background (true) or came back.
   void SetPaused(bool paused);
   bool Paused() const;

@@ -17,7 +17,7 @@
 namespace quorbel {
 
 namespace {
-constexpr double kPausedWait = 0.25;   // seconds a paused game sleeps between looks at its events
+constexpr double kPausedWait = 0.25;    // seconds a paused game sleeps between looks at its events
 constexpr double kLongestFrame = 0.25;  // a longer gap (a drag of the window) counts as this
 }  // namespace
 
@@ -76,9 +76,15 @@ int DesktopPlatform::Run(App& app) {
   for (;;) {
     for (platform::AppEvent event : window.PumpEvents(app.World().input)) {
       switch (event) {
-        case platform::AppEvent::Pause: app.SetPaused(true); break;
-        case platform::AppEvent::Resume: app.SetPaused(false); break;
-        case platform::AppEvent::Quit: app.Quit(); return 0;
+        case platform::AppEvent::Pause:
+          app.SetPaused(true);
+          break;
+        case platform::AppEvent::Resume:
+          app.SetPaused(false);
+          break;
+        case platform::AppEvent::Quit:
+          app.Quit();
+          return 0;
       }
     }
     if (app.Paused() || window.Minimised()) {

@@ -1,14 +1,14 @@
 // Quorbel on the desktop: a portrait window standing in for a phone.
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+
+#include <CLI/CLI.hpp>
 
 #include "app/app.h"
 #include "app/desktop_platform.h"
 
 namespace {
-
 
 bool ParseSize(const std::string& text, glm::ivec2& size) {
   int w = 0, h = 0;
@@ -25,7 +25,8 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
 int main(int argc, char** argv) {
   CLI::App cli{"Quorbel: buy animal heroes, merge them and send them to fight."};
   std::string dataDir, remoteConfig, sizeText = "540x960";
-  cli.add_option("--data-dir", dataDir, "where the save, preferences and caches live (default: the user's data folder)");
+  cli.add_option("--data-dir", dataDir,
+                 "where the save, preferences and caches live (default: the user's data folder)");
   cli.add_option("--remote-config", remoteConfig, "remote configuration: a JSON file or an http(s) address");
   cli.add_option("--size", sizeText, "window size in pixels, WxH")->capture_default_str();
   cli.set_version_flag("--version", std::string("Quorbel ") + QUORBEL_VERSION);

@@ -33,8 +33,10 @@ class Showcase final : public engine::Component {
     engine::Popup* popup = views->ShowPopup(kGiftPopup);
     if (!popup) return;
     engine::Ref<Showcase> self(this);
-    popup->SetButtonCallback(0, [self] {
+    engine::Ref<engine::Popup> shown(popup);
+    popup->SetButtonCallback(0, [self, shown] {
       if (self) self->Collect(kGiftGold);
+      if (shown) shown->Hide();
     });
   }
 
@@ -67,11 +69,16 @@ void BuildShowcaseScene(engine::World& world) {
 
   auto& canvas = ui::AddCanvas(world, {.name = "ShowcaseCanvas"});
   auto& showcase = canvas.Add<Showcase>();
-  auto& bar = ui::AddImage(canvas, {.sprite = ui::skin::kInset, .at = {-40, -40}, .size = {360, 120}, .name = "gold",
-                                    .anchor = {1, 1}});
+  auto& bar = ui::AddImage(
+      canvas, {.sprite = ui::skin::kInset, .at = {-40, -40}, .size = {360, 120}, .name = "gold", .anchor = {1, 1}});
   ui::AddImage(bar.Owner(), {.sprite = ui::skin::kCoin, .at = {-120, 0}, .size = {110, 110}});
-  showcase.goldLabel = &ui::AddLabel(bar.Owner(), {.at = {40, 0}, .style = ui::text::kBody, .text = "0", .size = {220, 90}});
-  ui::AddButton(canvas, {.name = "open", .at = {0, 180}, .skin = ui::skin::kOrange, .text = "OPEN", .size = {420, 170},
+  showcase.goldLabel =
+      &ui::AddLabel(bar.Owner(), {.at = {40, 0}, .style = ui::text::kBody, .text = "0", .size = {220, 90}});
+  ui::AddButton(canvas, {.name = "open",
+                         .at = {0, 180},
+                         .skin = ui::skin::kOrange,
+                         .text = "OPEN",
+                         .size = {420, 170},
                          .anchor = {0.5f, 0}})
       .OnClick(showcase, &Showcase::OnOpenPressed);
 }

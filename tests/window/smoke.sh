@@ -3,6 +3,7 @@
 # the game must come up, take the click and end with exit status 0.
 set -euo pipefail
 game=$1
+close_window=$2
 data=$(mktemp -d)
 log="$data/game.log"
 trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$data"' EXIT
@@ -23,7 +24,7 @@ sleep 0.5
 xdotool mousemove --window "$window" 270 860 click 1
 sleep 1
 kill -0 "$game_pid"  # still running after the clicks
-xdotool windowclose "$window" 2>/dev/null || kill -TERM "$game_pid"
+"$close_window" "$window"  # as the close button of a window manager would
 status=0
 timeout 20 tail --pid="$game_pid" -f /dev/null || { echo "the game did not close" >&2; kill -9 "$game_pid"; status=1; }
 wait "$game_pid" || status=$?

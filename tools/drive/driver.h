@@ -3,12 +3,16 @@
 // of JSON out. The whole-game tests use it as a library.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "tools/drive/shot.h"
 
 namespace quorbel {
 
@@ -36,12 +40,22 @@ class Driver {
   bool Finished() const { return finished; }
 
   App& Game() { return *app; }
+  /// The state as `state` answers it.
+  std::string StateJson();
+  /// Runs one frame of virtual time.
+  void Step();
 
  private:
+  std::string Carry(const std::vector<std::string>& words);  // empty, or why it could not be done
+  std::optional<glm::vec2> ControlCentre(const std::string& name);
+  nlohmann::ordered_json State();
+
   struct Impl;
   std::unique_ptr<Impl> impl;
   std::unique_ptr<App> app;
   bool finished = false;
+  std::optional<DrawStats> lastDraw;
+  std::string lastShotError;
 };
 
 }  // namespace quorbel

@@ -80,6 +80,21 @@ float PuffAlpha(glm::vec2 p) {
   return std::clamp(body * (0.75f + 0.25f * Fill(d + 0.2f)), 0.0f, 1.0f);
 }
 
+float StreakAlpha(glm::vec2 p) {
+  // a long thin lens across the image, brightest along its middle
+  const float across = std::abs(p.y) / (0.16f * std::max(0.0f, 1 - p.x * p.x));
+  return p.x * p.x >= 1 ? 0 : std::clamp(1 - across * across, 0.0f, 1.0f);
+}
+
+float ChipAlpha(glm::vec2 p) {
+  // a rounded slip of paper, twice as long as it is wide
+  const glm::vec2 half{0.42f, 0.8f};
+  const float round = 0.12f;
+  const glm::vec2 q = glm::abs(p) - half + round;
+  const float d = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - round;
+  return Fill(d);
+}
+
 Image Draw(const std::function<float(glm::vec2)>& alpha) {
   Image image;
   image.width = image.height = kSize;
@@ -105,6 +120,8 @@ std::optional<Image> MakeParticleImage(std::string_view shape) {
   if (shape == "ring") return Draw(RingAlpha);
   if (shape == "glow") return Draw(GlowAlpha);
   if (shape == "puff") return Draw(PuffAlpha);
+  if (shape == "chip") return Draw(ChipAlpha);
+  if (shape == "streak") return Draw(StreakAlpha);
   return std::nullopt;
 }
 

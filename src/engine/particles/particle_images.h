@@ -2,7 +2,8 @@
 // that particles tint by their colour.
 //   "star"  a plump five-pointed star     "spark"  a thin four-pointed glint
 //   "ring"  a soft circle outline          "glow"   a wide soft falloff
-//   "puff"  a lumpy cloud of dust
+//   "puff"  a lumpy cloud of dust          "chip"   a slip of confetti
+//   "streak" a long thin slash of light
 #pragma once
 
 #include <optional>

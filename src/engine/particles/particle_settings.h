@@ -95,7 +95,7 @@ struct ParticleSettings {
   // ---- drawing ----------------------------------------------------------
   SimulationSpace space = SimulationSpace::World;
   ParticleBlend blend = ParticleBlend::Alpha;
-  std::string sprite;  // a built-in shape ("star", "spark", "ring", "glow", "puff") or an image name
+  std::string sprite;  // a built-in shape (see particle_images.h) or an image name
   ImageId image = 0;   // set in place of `sprite`; 0 with no sprite draws a soft dot
 
   WhenDone whenDone = WhenDone::Nothing;

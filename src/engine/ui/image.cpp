@@ -1,10 +1,10 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 namespace engine::ui {

@@ -1,4 +1,3 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/slider.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
 
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"

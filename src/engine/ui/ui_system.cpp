@@ -1,4 +1,3 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"

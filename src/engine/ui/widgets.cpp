@@ -1,9 +1,9 @@
-#include "engine/scene/game_object.h"
 #include "engine/ui/widgets.h"
 
 #include <algorithm>
 
 #include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -15,11 +15,10 @@
 
 namespace engine::ui::testing {
 
-class UiTest : public ::testing::Test {
- protected:
+struct UiStage {
   static constexpr float kFrame = 1 / 60.0f;
 
-  UiTest() {
+  UiStage() {
     assets.LoadCatalogue();
     world.Provide<Assets>(&assets);
     world.Provide<ImageStore>(&images);
@@ -63,5 +62,7 @@ class UiTest : public ::testing::Test {
   Assets assets{Assets::DefaultRoot(), images};
   UiSystem ui{world, assets};
 };
+
+class UiTest : public ::testing::Test, public UiStage {};
 
 }  // namespace engine::ui::testing

@@ -1,0 +1,76 @@
+#include "engine/render/gl/shader_program.h"
+
+#include <vector>
+
+namespace engine::gl {
+
+namespace {
+
+constexpr std::string_view kVersionLine = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+
+GLuint Compile(GLenum stage, std::string_view defines, std::string_view source, std::string* error) {
+  const std::string text = std::string(kVersionLine) + std::string(defines) + "\n" + std::string(source);
+  GLuint shader = glCreateShader(stage);
+  const char* ptr = text.c_str();
+  glShaderSource(shader, 1, &ptr, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length) + 1);
+    glGetShaderInfoLog(shader, length, nullptr, log.data());
+    if (error) *error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + log.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+ShaderProgram::~ShaderProgram() {
+  if (program) glDeleteProgram(program);
+}
+
+bool ShaderProgram::Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string* error,
+                          std::string_view defines) {
+  std::string fault;
+  GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex, &fault);
+  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragment, &fault) : 0;
+  if (!vs || !fs) {
+    if (vs) glDeleteShader(vs);
+    if (error) *error = "shader " + std::string(name) + ", " + fault;
+    return false;
+  }
+  program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> log(static_cast<size_t>(length) + 1);
+    glGetProgramInfoLog(program, length, nullptr, log.data());
+    if (error) *error = "shader " + std::string(name) + ", link: " + log.data();
+    glDeleteProgram(program);
+    program = 0;
+    return false;
+  }
+  return true;
+}
+
+GLint ShaderProgram::Uniform(const char* name) {
+  auto it = uniforms.find(name);
+  if (it != uniforms.end()) return it->second;
+  const GLint location = glGetUniformLocation(program, name);
+  uniforms.emplace(name, location);
+  return location;
+}
+
+}  // namespace engine::gl

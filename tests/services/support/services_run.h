@@ -1,0 +1,123 @@
+// One install of the game (its data folder, preferences, wall clock and events
+// file) and the runs made on it: each run a world with the desktop forms of the
+// outside SDKs provided to it and a services root. Frames go as the app's loop
+// takes them: local background work is waited for, the ad network ticks, and
+// the game steps unless an ad has paused it.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/world.h"
+#include "platform/clock.h"
+#include "platform/desktop/sdk/desktop_attribution.h"
+#include "platform/desktop/sdk/desktop_backend.h"
+#include "platform/desktop/sdk/desktop_review.h"
+#include "platform/desktop/sdk/desktop_social.h"
+#include "platform/desktop/sdk/event_log.h"
+#include "platform/desktop/sdk/house_ads.h"
+#include "platform/desktop/sdk/switch_reachability.h"
+#include "services/support/memory_preferences.h"
+#include "services/support/temp_folder.h"
+
+namespace services_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kSomeMorning = 1'800'000'000;  // 2027-01-15, UTC seconds
+
+using Json = nlohmann::ordered_json;
+
+class Install {
+ public:
+  Install() : events(folder.Path() / "events.jsonl") {}
+
+  /// Every line of the events file, oldest first; only `service`'s when given.
+  std::vector<Json> Events(std::string_view service = {}) const {
+    std::vector<Json> lines;
+    std::ifstream in(events.File());
+    for (std::string line; std::getline(in, line);) {
+      Json json = Json::parse(line);
+      if (service.empty() || json["service"] == service) lines.push_back(std::move(json));
+    }
+    return lines;
+  }
+  /// The events of `service` named `name`.
+  std::vector<Json> Named(std::string_view name, std::string_view service = "analytics") const {
+    std::vector<Json> out;
+    for (auto& e : Events(service))
+      if (e["name"] == name) out.push_back(e);
+    return out;
+  }
+  std::vector<std::string> Names(std::string_view service = "analytics") const {
+    std::vector<std::string> out;
+    for (auto& e : Events(service)) out.push_back(e["name"]);
+    return out;
+  }
+
+  TempFolder folder;
+  MemoryPreferences prefs;
+  platform::VirtualClock clock{kSomeMorning};
+  platform::EventLog events;
+};
+
+class ServicesRun {
+ public:
+  explicit ServicesRun(Install& install, std::string remoteSource = {})
+      : install(install),
+        backend(install.events, std::move(remoteSource)),
+        attribution(install.events, "desktop-device"),
+        social(install.events),
+        review(install.events),
+        world(std::make_unique<engine::World>()) {
+    world->Provide<platform::Preferences>(&install.prefs);
+    world->Provide<platform::Clock>(&install.clock);
+    world->Provide<platform::sdk::Backend>(&backend);
+    world->Provide<platform::sdk::AdServices>(&ads);
+    world->Provide<platform::sdk::AudioAds>(&ads.Audio());
+    world->Provide<platform::sdk::Attribution>(&attribution);
+    world->Provide<platform::sdk::Social>(&social);
+    world->Provide<platform::sdk::ReviewStore>(&review);
+    world->Provide<platform::sdk::Reachability>(&reachability);
+    ads.pauseApp = [this](bool paused) {
+      pauses.push_back(paused);
+      world->SetPaused(paused);
+    };
+  }
+  ~ServicesRun() { world.reset(); }  // the run's objects go before the SDKs they use
+
+  /// The persistent services root, filled by `build` (whose components wake
+  /// once it has returned).
+  template <class Build>
+  engine::GameObject& Services(Build&& build) {
+    engine::GameObject& root = world->Instantiate("Services", std::forward<Build>(build));
+    return root;
+  }
+
+  void Frame(float seconds = kFrame) {
+    backend.WaitForLocalWork();
+    ads.Tick(seconds);
+    if (!world->Paused()) world->Step(seconds);
+    install.clock.Advance(seconds);
+  }
+  void Frames(int count, float seconds = kFrame) {
+    for (int i = 0; i < count; ++i) Frame(seconds);
+  }
+  void Seconds(double seconds, float step = kFrame) { Frames(static_cast<int>(seconds / step + 0.5), step); }
+
+  Install& install;
+  platform::DesktopBackend backend;
+  platform::HouseAdNetwork ads;
+  platform::DesktopAttribution attribution;
+  platform::DesktopSocial social;
+  platform::DesktopReviewStore review;
+  platform::SwitchReachability reachability;
+  std::vector<bool> pauses;  // what the network asked of the app, in order
+  std::unique_ptr<engine::World> world;
+};
+
+}  // namespace services_test

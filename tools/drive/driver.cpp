@@ -1,0 +1,236 @@
+#include "tools/drive/driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app.h"
+#include "engine/ui/ui_system.h"
+#include "engine/views/view_manager.h"
+#include "platform/clock.h"
+#include "platform/desktop/desktop_file_system.h"
+#include "platform/desktop/desktop_links.h"
+#include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/file_preferences.h"
+#include "platform/desktop/recording_vibrator.h"
+#include "tools/drive/shot.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;  // one frame of virtual time
+constexpr int kDragMoves = 6;           // moves between the press and the release of a drag
+constexpr double kMaxWait = 24 * 3600;  // seconds one `wait` may run
+
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> Split(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+struct Driver::Impl {
+  DriverOptions options;
+  platform::VirtualClock clock;
+  std::unique_ptr<platform::DesktopFileSystem> files;
+  std::unique_ptr<platform::FilePreferences> preferences;
+  platform::RecordingVibrator vibrator;
+  platform::DesktopLinks links{{}, ""};  // records, never opens a browser
+  platform::DesktopNotifications notifications{{}, "Quorbel", ""};
+  std::unique_ptr<Shooter> shooter;
+
+  glm::ivec2 Screen() const { return options.size; }
+};
+
+Driver::Driver(DriverOptions options) : impl(std::make_unique<Impl>()) { impl->options = std::move(options); }
+
+Driver::~Driver() {
+  app.reset();  // the game before the platform it stands on
+}
+
+bool Driver::Start(std::string* error) {
+  auto start = platform::ParseLocalTime(impl->options.now);
+  if (!start) {
+    *error = "--now takes a local time such as 2027-03-01T10:00:00";
+    return false;
+  }
+  impl->clock = platform::VirtualClock(*start);
+  auto files = platform::DesktopFileSystem::Open(impl->options.dataDir);
+  if (!files) {
+    *error = files.Error();
+    return false;
+  }
+  impl->files = std::move(*files);
+  impl->preferences = std::make_unique<platform::FilePreferences>(*impl->files);
+  app = std::make_unique<App>(
+      AppOptions{.remoteConfig = impl->options.remoteConfig, .seed = impl->options.seed, .audioDevice = false},
+      AppPlatform{impl->clock, *impl->files, *impl->preferences, impl->vibrator, impl->links, impl->notifications});
+  if (!app->Start(error)) return false;
+  Step();  // the first frame: the boot object loads the first scene
+  return true;
+}
+
+void Driver::Step() {
+  impl->clock.Advance(kFrame);
+  app->Frame(kFrame, impl->Screen());
+}
+
+std::optional<glm::vec2> Driver::ControlCentre(const std::string& name) {
+  app->Ui().Layout(impl->Screen());
+  for (const auto& control : app->Ui().Controls(impl->Screen()))
+    if (control.name == name)
+      return glm::vec2(control.rect.x + control.rect.z * 0.5f, control.rect.y + control.rect.w * 0.5f);
+  return std::nullopt;
+}
+
+std::string Driver::Execute(std::string_view line) {
+  const std::vector<std::string> words = Split(line);
+  std::string error;
+  if (!words.empty()) error = Carry(words);
+  Json state = State();
+  if (!error.empty()) state["error"] = error;
+  return state.dump();
+}
+
+std::string Driver::Carry(const std::vector<std::string>& words) {
+  const std::string& verb = words[0];
+  const size_t args = words.size() - 1;
+  engine::Input& input = app->World().input;
+
+  if (verb == "state" && args == 0) return {};
+  if (verb == "wait" && args == 1) {
+    auto seconds = Number(words[1]);
+    if (!seconds || *seconds < 0 || *seconds > kMaxWait) return "wait takes a number of seconds";
+    for (int frames = static_cast<int>(std::lround(*seconds / kFrame)); frames > 0; --frames) Step();
+    return {};
+  }
+  if (verb == "tap" && args == 1) {
+    auto at = ControlCentre(words[1]);
+    if (!at) return "no control named " + words[1] + " can be reached";
+    input.QueuePress(0, *at);
+    Step();
+    input.QueueRelease(0, *at);
+    Step();
+    return {};
+  }
+  if (verb == "drag" && args == 2) {
+    auto from = ControlCentre(words[1]);
+    auto to = ControlCentre(words[2]);
+    if (!from || !to) return "drag takes two controls that can be reached";
+    input.QueuePress(0, *from);
+    Step();
+    for (int i = 1; i <= kDragMoves; ++i) {
+      input.QueueMove(0, *from + (*to - *from) * (static_cast<float>(i) / kDragMoves));
+      Step();
+    }
+    input.QueueRelease(0, *to);
+    Step();
+    return {};
+  }
+  if ((verb == "press" || verb == "move") && args == 2) {
+    auto x = Number(words[1]), y = Number(words[2]);
+    if (!x || !y) return verb + " takes X and Y in pixels";
+    const glm::vec2 at(static_cast<float>(*x), static_cast<float>(*y));
+    verb == "press" ? input.QueuePress(0, at) : input.QueueMove(0, at);
+    Step();
+    return {};
+  }
+  if (verb == "release" && args == 0) {
+    input.QueueRelease(0, input.GetPointer(0).position);
+    Step();
+    return {};
+  }
+  if (verb == "back" && args == 0) {
+    input.QueueBack();
+    Step();
+    return {};
+  }
+  if (verb == "type" && args >= 1) {
+    std::string text;
+    for (size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
+    input.QueueText(text);
+    Step();
+    app->Ui().EndEditing();
+    Step();
+    return {};
+  }
+  if (verb == "away" && args == 1) {
+    auto minutes = Number(words[1]);
+    if (!minutes || *minutes < 0) return "away takes a number of minutes";
+    app->SetPaused(true);
+    impl->clock.Advance(*minutes * 60.0);
+    app->SetPaused(false);
+    Step();
+    return {};
+  }
+  if (verb == "shot" && args == 1) {
+    if (!impl->shooter) {
+      impl->shooter = Shooter::Open(impl->Screen(), &lastShotError);
+      if (!impl->shooter) return "cannot draw: " + lastShotError;
+    }
+    auto stats = impl->shooter->Shoot(*app, words[1], &lastShotError);
+    if (!stats) return lastShotError;
+    lastDraw = *stats;
+    return {};
+  }
+  if (verb == "quit" && args == 0) {
+    app->Quit();
+    finished = true;
+    return {};
+  }
+  return "unknown command: " + verb;
+}
+
+std::string Driver::StateJson() { return State().dump(); }
+
+nlohmann::ordered_json Driver::State() {
+  Json state;
+  const glm::ivec2 screen = impl->Screen();
+  state["time"] = std::round(app->World().time.unscaledTime * 100.0) / 100.0;
+  state["game"] = nullptr;
+  state["phase"] = nullptr;
+  state["level"] = nullptr;
+  state["bonus"] = false;
+  state["gold"] = nullptr;
+  state["ours"] = nullptr;
+  state["theirs"] = nullptr;
+  state["storage"] = Json::array();
+  Json popups = Json::array();
+  if (auto* views = app->World().Service<engine::ViewManager>())
+    for (const auto& name : views->PopupNames()) popups.push_back(name);
+  state["popups"] = popups;
+  state["ad"] = nullptr;
+  Json controls = Json::array();
+  app->Ui().Layout(screen);
+  for (const auto& control : app->Ui().Controls(screen)) {
+    controls.push_back({{"name", control.name},
+                        {"rect",
+                         {std::lround(control.rect.x), std::lround(control.rect.y), std::lround(control.rect.z),
+                          std::lround(control.rect.w)}}});
+  }
+  state["controls"] = controls;
+  state["labels"] = app->Ui().Labels(screen);
+  if (lastDraw) {
+    state["draw"] = {{"calls", lastDraw->calls}, {"triangles", lastDraw->triangles}, {"ms", lastDraw->ms}};
+    lastDraw.reset();
+  }
+  return state;
+}
+
+}  // namespace quorbel
