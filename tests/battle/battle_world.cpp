@@ -176,22 +176,27 @@ void BuildEffect(engine::GameObject& root) {
 
 void BuildDrop(engine::GameObject& root) {
   auto& drop = root.Add<DropObject>();
-  root.Add<engine::SphereCollider>().radius = 1.5f;
+  auto& reach = root.Add<engine::SphereCollider>();
+  reach.radius = 1.6f;  // the seats beside the one it falls on, 2 units away, are within reach
+  reach.center = {0, kBodyRadius, 0};
   drop.display = &root.CreateChild("display");
 }
 
 }  // namespace
 
-void RegisterTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
+void RegisterTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds,
+                       const std::vector<std::string>& missing) {
+  auto add = [&](const std::string& name, engine::Template build) {
+    if (std::find(missing.begin(), missing.end(), name) == missing.end())
+      assets.RegisterTemplate("Prefabs/" + name, std::move(build));
+  };
   for (const std::string& id : heroIds)
-    if (auto row = rows.Character(id)) assets.RegisterTemplate("Prefabs/" + id, HeroTemplate(*row));
+    if (auto row = rows.Character(id)) add(id, HeroTemplate(*row));
   for (int i = 0; i < kRangerArrowCount; ++i)
-    assets.RegisterTemplate("Prefabs/" + std::string(PoolName(static_cast<RangerArrow>(i))),
-                            [](engine::GameObject& root) { root.Add<Arrow>(); });
+    add(std::string(PoolName(static_cast<RangerArrow>(i))), [](engine::GameObject& root) { root.Add<Arrow>(); });
   for (int i = 0; i < kSummonObjectTypeCount; ++i)
-    assets.RegisterTemplate("Prefabs/" + std::string(PoolName(static_cast<SummonObjectType>(i))), BuildDrop);
-  for (int i = 0; i < kVFXCount; ++i)
-    assets.RegisterTemplate("Prefabs/" + std::string(PoolName(static_cast<VFX>(i))), BuildEffect);
+    add(std::string(PoolName(static_cast<SummonObjectType>(i))), BuildDrop);
+  for (int i = 0; i < kVFXCount; ++i) add(std::string(PoolName(static_cast<VFX>(i))), BuildEffect);
 }
 
 // ---- the world ------------------------------------------------------------------------------------
@@ -216,7 +221,7 @@ BattleWorld::BattleWorld(BattleOptions options) {
   for (const Data::CharacterData& row : database->CharacterDataTable().All()) ids.push_back(row.ID);
   rows = std::make_shared<DatabaseRows>(database);
   world->Provide<MasterRows>(rows.get());
-  RegisterTemplates(*assets, *rows, ids);
+  RegisterTemplates(*assets, *rows, ids, options.missingTemplates);
 
   engine::GameObject& services = world->CreateObject("Services");
   services.Add<Tervalo::GameFramework::AssetManager>();
@@ -284,6 +289,14 @@ void BattleWorld::Place(const std::string& ourFormation, const std::string& enem
 bool BattleWorld::Fight(int maxFrames, float dt) {
   level->StartFight();
   return RunUntil([&] { return flow->outcome.has_value(); }, maxFrames, dt);
+}
+
+MERGE_RESULT BattleWorld::Drag(int from, int to) {
+  MergeHero* hero = HeroOn(*ours, from);
+  if (!hero) return MERGE_RESULT::MERGE_FAIL;
+  hero->Owner().transform.SetPosition(
+      ours->GetPositionByRowCol(ours->Grid().FromSeatNumber(to).row, ours->Grid().FromSeatNumber(to).col));
+  return Await(ours->UnSelectMergeItem(engine::Ref<MergeHero>(hero)));
 }
 
 MergeHero* BattleWorld::HeroOn(FactionBoard& board, int seat) {

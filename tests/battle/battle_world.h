@@ -102,9 +102,10 @@ class FlowDriver final : public engine::Component, public Quorbel::GameFlow {
 
 struct BattleOptions {
   uint64_t seed = 1;
-  int levelIndex = 5;   // the profile's level index; 5 is no boss level and past the tutorial
-  bool bars = true;     // lend the heroes bars
-  bool effects = true;  // the hub's effects switch
+  int levelIndex = 5;                         // the profile's level index; 5 is no boss level and past the tutorial
+  bool bars = true;                           // lend the heroes bars
+  bool effects = true;                        // the hub's effects switch
+  std::vector<std::string> missingTemplates;  // pool names left without a template
 };
 
 class BattleWorld {
@@ -122,6 +123,8 @@ class BattleWorld {
   FakeBars& Bars() { return *bars; }
   engine::Assets& Assets() { return *assets; }
   Quorbel::DatabaseRows& Rows() { return *rows; }
+  /// What was logged since the world was made; nothing of it is printed.
+  CapturedLog& Log() { return log; }
 
   void Frames(int count, float dt = 1.0f / 60.0f);
   /// Frames until `done` holds; false when `maxFrames` pass first.
@@ -132,8 +135,24 @@ class BattleWorld {
   bool Fight(int maxFrames = 20000, float dt = 1.0f / 60.0f);
   /// The hero on a seat of a board (seat numbers from 1), or null.
   Quorbel::MergeHero* HeroOn(Quorbel::FactionBoard& board, int seat);
+  /// Drops the player's hero on seat `from` onto seat `to`, as a release there does.
+  Quorbel::MERGE_RESULT Drag(int from, int to);
+  /// Runs frames until `task` is done and hands back its value.
+  template <class T>
+  T Await(engine::Task<T> task, int maxFrames = 600) {
+    std::optional<T> result;
+    engine::Task<> wait = [](engine::Task<T> t, std::optional<T>& out) -> engine::Task<> {
+      out = co_await std::move(t);
+    }(std::move(task), result);
+    RunUntil([&] { return wait.Done(); }, maxFrames);
+    return result.value_or(T{});
+  }
+  void Await(engine::Task<> task, int maxFrames = 600) {
+    RunUntil([&] { return task.Done(); }, maxFrames);
+  }
 
  private:
+  CapturedLog log;
   std::unique_ptr<engine::ImageStore> images;
   std::unique_ptr<engine::Assets> assets;
   std::unique_ptr<engine::World> world;
@@ -155,7 +174,7 @@ class BattleWorld {
 
 /// Registers the test templates of every hero row, arrow, falling object and
 /// effect under "Prefabs/".
-void RegisterTemplates(engine::Assets& assets, const Quorbel::MasterRows& rows,
-                       const std::vector<std::string>& heroIds);
+void RegisterTemplates(engine::Assets& assets, const Quorbel::MasterRows& rows, const std::vector<std::string>& heroIds,
+                       const std::vector<std::string>& missing);
 
 }  // namespace battle_test

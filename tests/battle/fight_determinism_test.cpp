@@ -66,7 +66,6 @@ std::string PlayFight(const Matchup& m, uint64_t seed, float fps, bool fast, boo
 }  // namespace
 
 TEST(FightDeterminism, RandomFightsEndAndPlayTheSameAtEveryFrameRateAndSpeed) {
-  CapturedLog quiet;
   for (uint64_t seed = 1; seed <= 16; ++seed) {
     const Matchup m = RandomMatchup(seed);
     SCOPED_TRACE("seed " + std::to_string(seed) + ": " + m.ours + " against " + m.enemy);

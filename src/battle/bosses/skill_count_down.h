@@ -82,6 +82,7 @@ class SkillCountDown {
   void Finish();
   size_t Count() const { return queue.size(); }
   const CountDownBase* Head() const { return queue.empty() ? nullptr : queue.front().get(); }
+  const CountDownBase* At(size_t index) const { return index < queue.size() ? queue[index].get() : nullptr; }
 
  private:
   std::deque<std::shared_ptr<CountDownBase>> queue;  // shared with the hooks, which hold them weakly
