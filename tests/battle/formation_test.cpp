@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "battle/board/board_item.h"
 #include "battle/board/seat_grid.h"
 #include "battle/heroes/melee_hero.h"
+#include "engine/render/layers.h"
 
 using namespace battle_test;
 using Quorbel::FormationEntry;
@@ -115,4 +117,35 @@ TEST(FactionBoard, FullBoardAndFreeSeats) {
   EXPECT_EQ(w.Ours().GetFreePosOnGameBoard(), Quorbel::kNoSeat);
   EXPECT_FALSE(w.Await(w.Ours().AddRandomFreeMergeItem("M0")));
   EXPECT_EQ(w.Ours().CountHero(), kSeats);
+}
+
+TEST(FactionBoard, HighlightsLightEqualHeroesSeatsAndLiftTheTutorialsOnes) {
+  BattleWorld w;
+  w.Place("M0|1_M0|7_R0|2_M11|3_M11|4", "");
+  auto lit = [&] {
+    std::string seats;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      const Seat at = w.Ours().Grid().FromSeatNumber(seat);
+      if (w.Ours().GetBoardItem(at.row, at.col)->IsHighLight()) seats += std::to_string(seat) + " ";
+    }
+    return seats;
+  };
+  w.Ours().ProcessHighlightBoard(*w.HeroOn(w.Ours(), 1));
+  EXPECT_EQ(lit(), "7 ");
+  w.Ours().ResetHighLight();
+  w.Ours().ProcessHighlightBoard(*w.HeroOn(w.Ours(), 3));
+  EXPECT_EQ(lit(), "") << "the chain's last lights nothing";
+
+  const int highLight = engine::Layers::kHighLight;
+  w.Ours().HighLightBoardTutorial(1, 1);
+  w.Ours().HighLightHeroTutorial(0, 1);  // seat 6 is empty, seat 7 holds an M0
+  w.Ours().HighLightHeroTutorial(1, 1);
+  EXPECT_EQ(w.Ours().GetBoardItem(1, 1)->Owner().layer, highLight);
+  EXPECT_EQ(w.HeroOn(w.Ours(), 7)->Owner().layer, highLight);
+  EXPECT_EQ(w.HeroOn(w.Ours(), 7)->bodyHero->layer, highLight);
+  EXPECT_EQ(w.HeroOn(w.Ours(), 1)->Owner().layer, engine::Layers::kDefault);
+  w.Ours().ResetHighLightTutorial();
+  w.Ours().ResetHighLightHerosTutorial();
+  EXPECT_EQ(w.Ours().GetBoardItem(1, 1)->Owner().layer, engine::Layers::kDefault);
+  EXPECT_EQ(w.HeroOn(w.Ours(), 7)->bodyHero->layer, engine::Layers::kDefault);
 }

@@ -76,27 +76,28 @@ void MergeHero::ActiveUnitIcon(bool isActive) {
 }
 
 void MergeHero::DeactiveGoldBar(HeroGoldBar& bar) {
-  std::erase(listGoldBars, engine::Ref<HeroGoldBar>(bar));
+  // Only a label this hero holds goes back, so that a second end of its rise returns nothing.
+  if (std::erase(listGoldBars, engine::Ref<HeroGoldBar>(bar)) == 0) return;
   if (Level* owner = level.Get()) owner->ReturnGoldBarPool(bar);
 }
 
 void MergeHero::SetHighlight(bool isHighlight) {
   Level* owner = level.Get();
   if (!owner) return;
+  // Every object of the hero moves: the drawn ones among them are what lifts it
+  // above the tutorial's darkening.
   std::vector<engine::GameObject*> objects;
-  std::vector<engine::Component*> all;
-  Owner().GetAllInChildren(all, true);
-  // Every object that draws something; without a renderer kind of our own to
-  // look for, that is every object of the hero.
-  objects.push_back(&Owner());
-  for (engine::Component* c : all)
-    if (std::find(objects.begin(), objects.end(), &c->Owner()) == objects.end()) objects.push_back(&c->Owner());
+  auto collect = [&objects](auto& self, engine::GameObject& object) -> void {
+    objects.push_back(&object);
+    for (const auto& child : object.Children()) self(self, *child);
+  };
+  collect(collect, Owner());
   if (isHighlight) {
+    if (lastLayer < 0) lastLayer = Owner().layer;
     const int layer = owner->GetLayer("HighLight");
-    if (lastLayer < 0) lastLayer = objects.front()->layer;
-    for (engine::GameObject* o : objects) o->layer = layer;
+    for (engine::GameObject* object : objects) object->layer = layer;
   } else if (lastLayer >= 0) {
-    for (engine::GameObject* o : objects) o->layer = lastLayer;
+    for (engine::GameObject* object : objects) object->layer = lastLayer;
   }
 }
 

@@ -5,6 +5,15 @@
 // effects, arrows and falling objects, hero bars, screen positions, sounds,
 // damage factors, merge chains and the boss checks.
 //
+// Time: before the fight the items tick on the frame's step. From the start of
+// the fight on they move on the fight clock instead (see fight_clock.h), which
+// takes the game speed into account, so the level multiplies no step by it.
+//
+// What a state does on entry is `OnStateEntered`: the fight resets its clock,
+// and the two outcomes pose both boards, wait, and report to the flow. The
+// level's loading, its HUD, the tutorial and the fairy hook in there and
+// through the virtual drag operations.
+//
 // Split over files by job: level.cpp (states and ticks), level_fight.cpp (the
 // fight and its outcome), level_drag.cpp (picking up and dropping heroes),
 // level_items.cpp (what items ask for) and level_data.cpp (rows, chains, bosses).
@@ -45,6 +54,7 @@ class HeroBars;
 
 class Level : public Base::LevelGeneric<Level, LevelItem> {
  public:
+  // `Merge` is never entered; it keeps the numbers of the states after it.
   enum class State : int32_t { None = 0, LoadData, WaitStart, DragItem, Merge, Fighting, Win, Lose };
 
   static constexpr std::string_view meleeBoss = "BM";
