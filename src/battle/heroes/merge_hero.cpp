@@ -37,7 +37,11 @@ MergeHero::~MergeHero() = default;
 
 void MergeHero::Awake() {
   // The model plays on the level's clock (see the top of merge_hero.h).
-  if (engine::Animator* model = animator()) model->SetEnabled(false);
+  if (engine::Animator* model = animator()) {
+    model->SetEnabled(false);
+  } else {
+    engine::LogWarning("Hero '" + Owner().name + "' has no animated model: its clips will never time a blow");
+  }
 }
 
 engine::GameObject& MergeHero::Body() const { return bodyHero ? *bodyHero : Owner(); }

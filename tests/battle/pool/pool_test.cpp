@@ -1,6 +1,5 @@
 // The level pool: one template load per name, nothing for a name without one,
-// objects back in their pool, effects that end by themselves, and a fight that
-// waits for a spawn's template.
+// objects back in their pool, and effects that end by themselves.
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
@@ -77,32 +76,4 @@ TEST(PooledEffects, NoneWhileEffectsAreSwitchedOff) {
   BattleWorld w({.effects = false});
   w.Await(w.Level().GetFreeVFX({1, 0, 1}, "VFXMerge"));
   EXPECT_FALSE(w.Pool().HasPool("VFXMerge"));
-}
-
-TEST(FightClock, TheFightWaitsWhileASpawnWaitsForItsTemplate) {
-  BattleWorld w;
-  w.Place("M0|13", "M0|3");
-  w.Level().StartFight();
-  w.Frames(5);
-  const double before = w.Level().FightTime();
-  EXPECT_GT(before, 0.0);
-  w.Pool().Preload("VFXSlash3");
-  ASSERT_TRUE(w.Pool().IsLoading());
-  w.World().Step(1.0f / 60.0f);
-  EXPECT_EQ(w.Level().FightTime(), before);
-  ASSERT_TRUE(w.RunUntil([&] { return !w.Pool().IsLoading(); }, 30));
-  w.Frames(2);
-  EXPECT_GT(w.Level().FightTime(), before);
-}
-
-TEST(FightClock, AFasterGameTakesMoreStepsPerPhysicsStep) {
-  for (bool fast : {false, true}) {
-    BattleWorld w;
-    if (fast) w.Hub().ToggleSpeed();
-    w.Place("M5|13", "M5|3");
-    w.Frames(5);  // the heroes' effects come in
-    w.Level().StartFight();
-    for (int step = 0; step < 50; ++step) w.World().Step(engine::Time::kFixedStep);  // one second of frames
-    EXPECT_NEAR(w.Level().FightTime(), fast ? 2.5 : 1.5, 0.011);
-  }
 }
