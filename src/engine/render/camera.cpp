@@ -11,6 +11,10 @@ glm::mat4 Camera::View() const { return glm::inverse(transform().WorldMatrix());
 
 glm::mat4 Camera::Projection(glm::ivec2 screen) const {
   const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 1.0f;
+  if (orthographic) {
+    const float h = orthographicSize, w = orthographicSize * aspect;
+    return glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
+  }
   return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 

@@ -1,5 +1,5 @@
 // The camera that draws the world. Its placement is its object's transform;
-// virtual cameras (see camera/) move it.
+// a `CameraBrain` beside it moves it to the live virtual camera (see camera/).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -19,6 +19,8 @@ class Camera final : public Component {
   float nearPlane = 0.3f;
   float farPlane = 200.0f;
   glm::vec4 clearColour{0.55f, 0.78f, 0.42f, 1.0f};
+  bool orthographic = false;
+  float orthographicSize = 5;  // half the height seen, world units, when orthographic
 
   /// Projection times view for a screen of `screen` pixels (left-handed).
   glm::mat4 ViewProjection(glm::ivec2 screen) const;

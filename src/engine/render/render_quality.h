@@ -8,7 +8,7 @@ struct RenderQuality {
   bool shadows = true;        // shadow map from the light; off: soft blobs under each caster
   int msaaSamples = 4;        // multisampling of the 3D pass: 1 (off), 2 or 4
   float resolutionScale = 1;  // size of the 3D pass against the screen, 0.25..1; the UI stays sharp
-  bool effects = true;        // particles, rim light and the soft edge of outlines
+  bool effects = true;        // the faint rim light and the hard highlights on glossy parts
   int shadowMapSize = 2048;   // texels a side
 };
 

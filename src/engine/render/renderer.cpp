@@ -1,46 +1,319 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gl/composite_pass.h"
 #include "engine/render/gl/gl.h"
+#include "engine/render/gl/mesh_cache.h"
+#include "engine/render/gl/mesh_pass.h"
+#include "engine/render/gl/outline_pass.h"
 #include "engine/render/gl/quad_pass.h"
 #include "engine/render/gl/readback.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/gl/sprite_pass.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/layers.h"
+#include "engine/render/particle_list.h"
+#include "engine/render/portrait_cache.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/shadow_fit.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+
+namespace {
+constexpr float kReferenceHeight = 960;      // the screen height `outlineWidth` is given for
+constexpr float kNormalOffsetTexels = 1.5f;  // how far shadow lookups step out along the normal
+constexpr float kMinScale = 0.25f;
+constexpr int kPortraitsPerFrame = 4;  // the rest wait for later frames
+constexpr int kPortraitSamples = 4;
+constexpr float kPortraitOutline = 1.0f / 110.0f;  // outline width against the portrait's height
+constexpr float kPortraitDistance = 6.0f;
+constexpr glm::vec3 kPortraitLight{
+    0.5f, -0.62f,
+    0.6f};  // the way it travels, in the viewer's axes  // camera distance in model radii: a narrow, flat-looking view
+}  // namespace
 
 struct Renderer::Impl {
   explicit Impl(ImageStore& images) : images(images) {}
 
   ImageStore& images;
   gl::TextureCache textures;
+  gl::MeshCache meshCache;
   gl::QuadPass quads;
-  gl::RenderTarget offscreen;
+  gl::MeshPass meshes;
+  gl::OutlinePass outline;
+  gl::SpritePass sprites;
+  gl::CompositePass composite;
+  gl::RenderTarget offscreen, shadowMap, ids, colour, resolved;
+  RenderScene scene;
+  RenderScene portraitScene;
+  gl::RenderTarget portraitTarget;
   RenderStats stats;
+  std::vector<const DrawItem*> visible;
+  std::vector<const DrawItem*> casters;
+  GLint maxSamples = 1;
 
-  bool Init(std::string* error) { return quads.Init(error); }
+  bool Init(std::string* error) {
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    return quads.Init(error) && meshes.Init(error) && outline.Init(error) && sprites.Init(error) &&
+           composite.Init(error);
+  }
 
-  void DrawFrame(Renderer& owner, World* world, const DrawList2D& ui, GLuint target, glm::ivec2 size) {
+  void DrawFrame(const Renderer& owner, World* world, const DrawList2D& ui, GLuint target, glm::ivec2 size) {
     const auto started = std::chrono::steady_clock::now();
     stats = {};
+    if (PortraitCache* portraits = world ? world->Service<PortraitCache>() : nullptr)
+      DrawPortraits(owner, *portraits, kPortraitsPerFrame);
+    const bool has3D = world && GatherScene(*world, size, scene);
+
+    gl::PassUniforms uniforms;
+    if (has3D) uniforms = DrawShadows(owner);
+
+    BindTarget(target, size);
+    glClearColor(owner.background.r, owner.background.g, owner.background.b, owner.background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    LayerSpec layer;
+    layer.size = ScaledSize(owner, size);
+    layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
+    layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
+    if (has3D) {
+      layer.clear = scene.view.clearColour;
+      const GLuint world3D = DrawLayer(owner, scene, uniforms, layer);
+      BindTarget(target, size);
+      composite.Draw(world3D, false);
+    }
+
+    const size_t quadCount = ui.quads.size();
+    const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
+    quads.Draw(ui, 0, split, &images, textures, size, stats);
+
+    if (has3D && HasHighlight()) {
+      layer.highlight = true;
+      layer.clear = glm::vec4(0.0f);
+      const GLuint high3D = DrawLayer(owner, scene, uniforms, layer);
+      BindTarget(target, size);
+      composite.Draw(high3D, true);
+    }
+    quads.Draw(ui, split, quadCount, &images, textures, size, stats);
+
+    textures.Sweep(&images);
+    meshCache.Sweep();
+    gl::CheckErrors("frame");
+    stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+  }
+
+  static void BindTarget(GLuint target, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(owner.background.r, owner.background.g, owner.background.b, owner.background.a);
+  }
+
+  bool HasHighlight() const {
+    for (const DrawItem& item : scene.items)
+      if (item.highlight) return true;
+    if (scene.particles)
+      for (const Particle3D& p : scene.particles->particles)
+        if (p.layer == Layers::kHighLight) return true;
+    return false;
+  }
+
+  gl::PassUniforms DrawShadows(const Renderer& owner) {
+    gl::PassUniforms u;
+    u.viewProjection = scene.view.ViewProjection();
+    u.cameraPosition = scene.view.position;
+    u.light = scene.light;
+    u.effects = owner.quality.effects;
+    if (!owner.quality.shadows) return u;
+    const int mapSize = std::clamp(owner.quality.shadowMapSize, 256, 4096);
+    const ShadowView view = FitShadowView(scene, mapSize);
+    if (!view.any) return u;
+    if (!shadowMap.Ensure({.size = {mapSize, mapSize}, .colourFormat = 0, .depth = true, .depthTexture = true}))
+      return u;
+    glBindTexture(GL_TEXTURE_2D, shadowMap.DepthTexture());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    shadowMap.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    casters.clear();
+    for (const DrawItem& item : scene.items)
+      if (item.castShadows) casters.push_back(&item);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    gl::PassUniforms shadowPass = u;
+    shadowPass.viewProjection = view.viewProjection;
+    meshes.Draw(gl::MeshShading::Shadow, scene, casters, shadowPass, meshCache, stats);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    u.shadows = true;
+    u.shadowMap = shadowMap.DepthTexture();
+    u.shadowMatrix = view.textureMatrix;
+    u.shadowTexel = 1.0f / static_cast<float>(mapSize);
+    u.shadowNormalOffset = view.texelWorld * kNormalOffsetTexels;
+    return u;
+  }
+
+  /// The size of the 3D pass for a target of `size`.
+  static glm::ivec2 ScaledSize(const Renderer& owner, glm::ivec2 size) {
+    const float scale = std::clamp(owner.quality.resolutionScale, kMinScale, 1.0f);
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(size.x) * scale))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(size.y) * scale)))};
+  }
+
+  struct LayerSpec {
+    bool highlight = false;  // which side of the HighLight split
+    glm::ivec2 size{1};      // pixels of the 3D pass
+    int samples = 1;
+    glm::vec4 clear{0.0f};
+    float outlineWidth = 1;  // pixels
+  };
+
+  /// Draws one side of the HighLight split of `frame`; the texture it leaves.
+  GLuint DrawLayer(const Renderer& owner, const RenderScene& frame, const gl::PassUniforms& uniforms,
+                   const LayerSpec& spec) {
+    const glm::mat4 vp = frame.view.ViewProjection();
+    visible.clear();
+    for (const DrawItem& item : frame.items)
+      if (item.highlight == spec.highlight && SphereVisible(vp, item.centre, item.radius)) visible.push_back(&item);
+
+    // who is where, for the outline
+    ids.Ensure({.size = spec.size, .depth = true, .depthTexture = true, .colourLinear = false});
+    ids.Bind();
+    glClearColor(0, 0, 0, 0);
+    glClearDepthf(1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SolidState();
+    meshes.Draw(gl::MeshShading::Id, frame, visible, uniforms, meshCache, stats);
 
-    const size_t quadCount = ui.quads.size();
-    const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
-    quads.Draw(ui, 0, split, &images, textures, size, stats);
-    quads.Draw(ui, split, quadCount, &images, textures, size, stats);
+    colour.Ensure({.size = spec.size, .samples = spec.samples, .depth = true});
+    colour.Bind();
+    glClearColor(spec.clear.r, spec.clear.g, spec.clear.b, spec.clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SolidState();
+    meshes.Draw(gl::MeshShading::Colour, frame, visible, uniforms, meshCache, stats);
+    if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
+    gl::OutlineStyle style;
+    style.colour = owner.outlineColour;
+    style.width = spec.outlineWidth;
+    outline.Draw(ids.ColourTexture(), ids.DepthTexture(), {frame.view.nearPlane, frame.view.farPlane},
+                 frame.view.orthographic, style);
+    ++stats.drawCalls;
 
-    textures.Sweep(&images);
-    gl::CheckErrors("frame");
-    stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
+    resolved.Ensure({.size = spec.size, .depthFrom = &ids});
+    colour.BlitTo(resolved.Framebuffer(), spec.size);
+    resolved.Bind();
+    if (frame.particles) sprites.DrawParticles(*frame.particles, spec.highlight, frame.view, &images, textures, stats);
+    return resolved.ColourTexture();
+  }
+
+  /// Draws up to `most` queued portraits into their images.
+  void DrawPortraits(const Renderer& owner, PortraitCache& cache, int most) {
+    ImageId id = 0;
+    Portrait portrait;
+    for (int i = 0; i < most && cache.TakeNext(id, portrait); ++i) {
+      Image image = DrawPortrait(owner, portrait);
+      if (!image.rgba.empty()) images.Replace(id, std::move(image));
+    }
+  }
+
+  Image DrawPortrait(const Renderer& owner, const Portrait& portrait) {
+    const glm::ivec2 size = glm::max(portrait.size, glm::ivec2(1));
+    portraitScene.Clear();
+    DrawItem& item = portraitScene.Push(portrait.model, portrait.pose, glm::mat4(1.0f));
+    for (const auto& [slot, colour] : portrait.tints)
+      if (const int i = portrait.model->SlotIndex(slot); i >= 0) item.tints[i] = colour;
+    item.outlineId = 1;
+    item.castShadows = false;
+    portraitScene.view = FramePortrait(portraitScene, portrait, size);
+    portraitScene.light.direction = PortraitLight(portrait);
+
+    gl::PassUniforms u;
+    u.viewProjection = portraitScene.view.ViewProjection();
+    u.cameraPosition = portraitScene.view.position;
+    u.light = portraitScene.light;
+    u.effects = true;
+    LayerSpec layer;
+    layer.size = size;
+    layer.samples = std::clamp(kPortraitSamples, 1, std::max(1, maxSamples));
+    layer.outlineWidth = std::max(1.0f, static_cast<float>(size.y) * kPortraitOutline);
+    const GLuint texture = DrawLayer(owner, portraitScene, u, layer);
+    portraitTarget.Ensure({.size = size, .depth = false});
+    BindTarget(portraitTarget.Framebuffer(), size);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    composite.Draw(texture, true);
+    return gl::ReadBack(portraitTarget.Framebuffer(), size);
+  }
+
+  /// A narrow camera from `yaw` and `pitch` that fits the posed model.
+  static ViewState FramePortrait(const RenderScene& frame, const Portrait& portrait, glm::ivec2 size) {
+    const DrawItem& item = frame.items.front();
+    const Model& model = *item.model;
+    // the model turns; the camera looks along +z, tipped down by the pitch
+    const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(portrait.yaw), glm::vec3(0, 1, 0));
+    const glm::mat4 tip = glm::rotate(glm::mat4(1), glm::radians(portrait.pitch), glm::vec3(1, 0, 0));
+    const glm::mat4 look = tip * turn;  // model space to the camera's axes, before distance
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (const ModelVertex& v : model.vertices) {
+      const glm::vec3 p = glm::vec3(look * frame.bones[item.firstBone + v.bone] * glm::vec4(v.position, 1.0f));
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    const glm::vec3 centre = (lo + hi) * 0.5f;
+    const float radius = std::max(0.01f, glm::length(hi - lo) * 0.5f);
+    const float distance = radius * kPortraitDistance;
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    // the narrowest view that holds every vertex, nearer ones counting more
+    float tanHalf = 0;
+    for (const ModelVertex& v : model.vertices) {
+      const glm::vec3 p = glm::vec3(look * frame.bones[item.firstBone + v.bone] * glm::vec4(v.position, 1.0f)) - centre;
+      const float depth = distance + p.z;
+      tanHalf = std::max({tanHalf, std::abs(p.y) / depth, std::abs(p.x) / (depth * aspect)});
+    }
+    tanHalf *= 1.0f + 2.0f * portrait.margin;
+    ViewState view;
+    const glm::mat4 camera = glm::inverse(look) * glm::translate(glm::mat4(1), centre - glm::vec3(0, 0, distance));
+    view.view = glm::inverse(camera);
+    view.position = glm::vec3(camera[3]);
+    view.nearPlane = std::max(0.01f, distance - radius * 2);
+    view.farPlane = distance + radius * 2;
+    view.projection = glm::perspectiveLH_NO(2.0f * std::atan(tanHalf), aspect, view.nearPlane, view.farPlane);
+    view.clearColour = glm::vec4(0);
+    return view;
+  }
+
+  /// A studio light for portraits: from above the viewer's left shoulder, whatever way the model turns.
+  static glm::vec3 PortraitLight(const Portrait& portrait) {
+    const glm::mat4 turn = glm::rotate(glm::mat4(1), glm::radians(portrait.yaw), glm::vec3(0, 1, 0));
+    const glm::mat4 tip = glm::rotate(glm::mat4(1), glm::radians(portrait.pitch), glm::vec3(1, 0, 0));
+    return glm::normalize(glm::vec3(glm::inverse(tip * turn) * glm::vec4(kPortraitLight, 0.0f)));
+  }
+
+  static void SolidState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
   }
 };
 
@@ -64,9 +337,18 @@ void Renderer::Draw(World* world, const DrawList2D& ui, glm::ivec2 screen) {
 
 Image Renderer::DrawToImage(World* world, const DrawList2D& ui, glm::ivec2 size) {
   if (size.x <= 0 || size.y <= 0) return {};
-  if (!impl->offscreen.Ensure({.size = size, .samples = 1, .colourFormat = GL_RGBA8, .depth = true})) return {};
+  if (!impl->offscreen.Ensure({.size = size, .depth = true})) return {};
   impl->DrawFrame(*this, world, ui, impl->offscreen.Framebuffer(), size);
   return gl::ReadBack(impl->offscreen.Framebuffer(), size);
+}
+
+void Renderer::DrawPortraits(PortraitCache& cache) {
+  impl->DrawPortraits(*this, cache, std::numeric_limits<int>::max());
+}
+
+Image Renderer::DrawPortrait(const Portrait& portrait) {
+  if (!portrait.model || portrait.model->indices.empty()) return {};
+  return impl->DrawPortrait(*this, portrait);
 }
 
 const RenderStats& Renderer::Stats() const { return impl->stats; }

@@ -9,7 +9,8 @@
 //
 // It needs a current GL context (the platform's window, or `HeadlessGl`); with
 // none, the game simply makes no renderer and runs on. It only reads the world,
-// except for the portraits it is asked to draw (see `PortraitCache`).
+// except for the portraits it is asked to draw: a frame draws a few of those
+// queued in the world's `PortraitCache` service.
 #pragma once
 
 #include <memory>
@@ -24,7 +25,9 @@
 
 namespace engine {
 
+class PortraitCache;
 class World;
+struct Portrait;
 
 class Renderer {
  public:
@@ -38,6 +41,9 @@ class Renderer {
 
   RenderQuality quality;
   glm::vec4 background{0.0f, 0.0f, 0.0f, 1.0f};  // where no camera draws
+  glm::vec3 outlineColour{0x26 / 255.0f, 0x1A / 255.0f, 0x33 / 255.0f};
+  float outlineWidth = 2.2f;  // pixels on a screen 960 pixels tall; in proportion on others
+  float groundHeight = 0;     // the height of the ground that blob shadows lie on
 
   /// Draws into the default framebuffer (the window) of `screen` pixels.
   /// `world` may be null: the UI alone.
@@ -45,6 +51,12 @@ class Renderer {
   /// Draws into an offscreen framebuffer of `size` pixels and reads it back:
   /// rows from the top, straight alpha.
   Image DrawToImage(World* world, const DrawList2D& ui, glm::ivec2 size);
+
+  /// Draws every portrait queued in `cache` now (a frame draws a few of the
+  /// world's `PortraitCache` by itself).
+  void DrawPortraits(PortraitCache& cache);
+  /// One portrait, read back: rows from the top, straight alpha.
+  Image DrawPortrait(const Portrait& portrait);
 
   /// What the last frame cost.
   const RenderStats& Stats() const;

@@ -1,0 +1,43 @@
+// Draws the meshes of a frame in one of three ways: into the shadow map (depth
+// only), into the outline's id buffer (who is where), or in colour with the
+// toon light. One draw call for each mesh and way.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/mesh_cache.h"
+#include "engine/render/gl/shader_program.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/render_stats.h"
+
+namespace engine::gl {
+
+enum class MeshShading { Shadow, Id, Colour };
+
+/// What every mesh of a pass shares.
+struct PassUniforms {
+  glm::mat4 viewProjection{1.0f};
+  glm::vec3 cameraPosition{0.0f};
+  LightState light;
+  bool shadows = false;
+  GLuint shadowMap = 0;
+  glm::mat4 shadowMatrix{1.0f};  // world to shadow-map coordinates, 0..1
+  float shadowTexel = 0;         // one texel, in shadow-map coordinates
+  float shadowNormalOffset = 0;  // world units the lookup moves out along the normal
+  bool effects = true;
+};
+
+class MeshPass {
+ public:
+  bool Init(std::string* error);
+
+  void Draw(MeshShading shading, const RenderScene& scene, const std::vector<const DrawItem*>& items,
+            const PassUniforms& uniforms, MeshCache& meshes, RenderStats& stats);
+
+ private:
+  ShaderProgram programs[3];
+  std::vector<glm::vec4> rows;
+};
+
+}  // namespace engine::gl

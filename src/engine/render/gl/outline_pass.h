@@ -1,0 +1,38 @@
+// The dark line round silhouettes. The meshes first draw their ids and depth
+// into a small buffer; this pass then marks every pixel that lies within the
+// line's width of a nearer object (or of a part that stands well in front of
+// the rest of its own object), and draws the line just behind that object, so
+// the object's own edge keeps its multisampled smoothness. Features on a
+// surface (eyes, noses, belly patches) have no depth step and stay clean.
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/shader_program.h"
+
+namespace engine::gl {
+
+struct OutlineStyle {
+  glm::vec3 colour{0x26 / 255.0f, 0x1A / 255.0f, 0x33 / 255.0f};
+  float width = 2;       // pixels
+  float crease = 0.12f;  // world units a part must stand in front of its own object to be outlined
+  float behind = 0.08f;  // world units behind the object at which the line is drawn
+};
+
+class OutlinePass {
+ public:
+  bool Init(std::string* error);
+  ~OutlinePass();
+
+  /// Draws the line into the bound target, reading the ids
+  /// and depth drawn for the same view with `nearFar` planes.
+  void Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthographic, const OutlineStyle& style);
+
+ private:
+  ShaderProgram program;
+  GLuint emptyArray = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,46 @@
+#include "engine/render/portrait_cache.h"
+
+namespace engine {
+
+namespace {
+
+Image Blank(glm::ivec2 size) {
+  Image image;
+  image.width = std::max(1, size.x);
+  image.height = std::max(1, size.y);
+  image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
+  return image;
+}
+
+}  // namespace
+
+ImageId PortraitCache::Get(const std::string& key, Portrait portrait) {
+  if (auto it = byKey.find(key); it != byKey.end() && images.Find(it->second)) return it->second;
+  const ImageId id = images.Add(Blank(portrait.size), "portrait:" + key);
+  byKey[key] = id;
+  queue.emplace_back(id, std::move(portrait));
+  return id;
+}
+
+void PortraitCache::Redraw(const std::string& key, Portrait portrait) {
+  auto it = byKey.find(key);
+  if (it == byKey.end() || !images.Find(it->second)) {
+    Get(key, std::move(portrait));
+    return;
+  }
+  queue.emplace_back(it->second, std::move(portrait));
+}
+
+bool PortraitCache::TakeNext(ImageId& image, Portrait& portrait) {
+  while (!queue.empty()) {
+    auto [id, next] = std::move(queue.front());
+    queue.pop_front();
+    if (!images.Find(id) || !next.model) continue;  // removed meanwhile, or nothing to draw
+    image = id;
+    portrait = std::move(next);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// The scenes quorbel-sheet draws: a line-up of models on the grass, and the
+// battle board seen from behind our side with heroes on their seats.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+class ClipLibrary;
+class ModelLibrary;
+class World;
+}  // namespace engine
+
+namespace sheet {
+
+struct SheetOptions {
+  std::vector<std::string> models;  // models/... paths
+  glm::ivec2 size{1080, 540};
+  bool board = false;             // the battle board instead of a line-up
+  std::string tintSide = "ours";  // "ours" (blue cloth) or "theirs" (red)
+  float turn = 25;                // degrees the line-up turns towards the light
+  std::string clip;               // a clip of clips/ to pose the line-up with, e.g. "attack"
+  float clipTime = 0;             // seconds into it
+};
+
+/// Fills `world` with the scene; false with the fault in `error` when a model is broken.
+bool BuildSheetScene(engine::World& world, engine::ModelLibrary& models, const SheetOptions& options,
+                     std::string* error);
+
+/// Poses every skeleton of the world as `clip` stands `time` seconds in; false when there is no such clip.
+bool PoseWithClip(engine::World& world, const engine::ClipLibrary& clips, const std::string& clip, float time);
+
+}  // namespace sheet
