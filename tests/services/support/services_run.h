@@ -15,13 +15,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/clock.h"
-#include "platform/desktop/sdk/desktop_attribution.h"
-#include "platform/desktop/sdk/desktop_backend.h"
-#include "platform/desktop/sdk/desktop_review.h"
-#include "platform/desktop/sdk/desktop_social.h"
-#include "platform/desktop/sdk/event_log.h"
-#include "platform/desktop/sdk/house_ads.h"
-#include "platform/desktop/sdk/switch_reachability.h"
+#include "platform/desktop/sdk/desktop_sdks.h"
 #include "services/support/memory_preferences.h"
 #include "services/support/temp_folder.h"
 
@@ -34,12 +28,10 @@ using Json = nlohmann::ordered_json;
 
 class Install {
  public:
-  Install() : events(folder.Path() / "events.jsonl") {}
-
   /// Every line of the events file, oldest first; only `service`'s when given.
   std::vector<Json> Events(std::string_view service = {}) const {
     std::vector<Json> lines;
-    std::ifstream in(events.File());
+    std::ifstream in(folder.Path() / platform::DesktopSdks::kEventsFile);
     for (std::string line; std::getline(in, line);) {
       Json json = Json::parse(line);
       if (service.empty() || json["service"] == service) lines.push_back(std::move(json));
@@ -62,31 +54,22 @@ class Install {
   TempFolder folder;
   MemoryPreferences prefs;
   platform::VirtualClock clock{kSomeMorning};
-  platform::EventLog events;
 };
 
 class ServicesRun {
  public:
   explicit ServicesRun(Install& install, std::string remoteSource = {})
       : install(install),
-        backend(install.events, std::move(remoteSource)),
-        attribution(install.events, "desktop-device"),
-        social(install.events),
-        review(install.events),
+        sdks({.dataFolder = install.folder.Path(),
+              .remoteSource = std::move(remoteSource),
+              .deviceId = "desktop-device"}),
+        backend(sdks.backend),
+        ads(sdks.ads),
+        reachability(sdks.reachability),
         world(std::make_unique<engine::World>()) {
     world->Provide<platform::Preferences>(&install.prefs);
     world->Provide<platform::Clock>(&install.clock);
-    world->Provide<platform::sdk::Backend>(&backend);
-    world->Provide<platform::sdk::AdServices>(&ads);
-    world->Provide<platform::sdk::AudioAds>(&ads.Audio());
-    world->Provide<platform::sdk::Attribution>(&attribution);
-    world->Provide<platform::sdk::Social>(&social);
-    world->Provide<platform::sdk::ReviewStore>(&review);
-    world->Provide<platform::sdk::Reachability>(&reachability);
-    ads.pauseApp = [this](bool paused) {
-      pauses.push_back(paused);
-      world->SetPaused(paused);
-    };
+    sdks.ProvideTo(*world, [this](bool paused) { world->SetPaused(paused); });
   }
   ~ServicesRun() { world.reset(); }  // the run's objects go before the SDKs they use
 
@@ -99,8 +82,7 @@ class ServicesRun {
   }
 
   void Frame(float seconds = kFrame) {
-    backend.WaitForLocalWork();
-    ads.Tick(seconds);
+    sdks.BeforeFrame(seconds);
     if (!world->Paused()) world->Step(seconds);
     install.clock.Advance(seconds);
   }
@@ -110,13 +92,10 @@ class ServicesRun {
   void Seconds(double seconds, float step = kFrame) { Frames(static_cast<int>(seconds / step + 0.5), step); }
 
   Install& install;
-  platform::DesktopBackend backend;
-  platform::HouseAdNetwork ads;
-  platform::DesktopAttribution attribution;
-  platform::DesktopSocial social;
-  platform::DesktopReviewStore review;
-  platform::SwitchReachability reachability;
-  std::vector<bool> pauses;  // what the network asked of the app, in order
+  platform::DesktopSdks sdks;
+  platform::DesktopBackend& backend;
+  platform::HouseAdNetwork& ads;
+  platform::SwitchReachability& reachability;
   std::unique_ptr<engine::World> world;
 };
 

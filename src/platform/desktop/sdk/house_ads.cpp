@@ -6,8 +6,8 @@ namespace platform {
 
 namespace {
 
-constexpr float kCanvasWidth = 1080;  // the UI's canvas width, in canvas units
-constexpr float kCloseSize = 132;     // the close button, canvas units each way
+constexpr glm::vec2 kCanvas{1080, 1920};  // the UI's portrait canvas, in canvas units
+constexpr float kCloseSize = 132;         // the close button, canvas units each way
 constexpr float kCloseMargin = 40;
 constexpr const char* kCountry = "ZZ";  // an unknown region
 
@@ -92,6 +92,7 @@ void HouseAdNetwork::Tick(double seconds) {
   due.swap(reports);
   for (auto& report : due) report();
   if (card) cardSeconds += seconds;
+  clock += seconds;
   audio->Tick(seconds);
 }
 
@@ -174,15 +175,17 @@ void HouseAdNetwork::HideBanner() {
   Report([this] { banner.hidden.Raise({"house-banner", kNetwork}); });
 }
 
+float HouseAdNetwork::Scale() const { return std::min(screen.x / kCanvas.x, screen.y / kCanvas.y); }
+
 glm::vec4 HouseAdNetwork::BannerRect() const {
-  const float height = kBannerHeight * screen.x / kCanvasWidth;
+  const float height = kBannerHeight * Scale();
   return {0, screen.y - height, screen.x, height};
 }
 
 glm::vec4 HouseAdNetwork::CardRect() const { return {0, 0, screen.x, screen.y}; }
 
 glm::vec4 HouseAdNetwork::CloseRect() const {
-  const float scale = screen.x / kCanvasWidth;
+  const float scale = Scale();
   const float size = kCloseSize * scale;
   return {screen.x - (kCloseMargin * scale) - size, kCloseMargin * scale, size, size};
 }

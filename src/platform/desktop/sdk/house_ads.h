@@ -40,7 +40,7 @@ class HouseAudioAds;
 class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClient {
  public:
   static constexpr double kRewardedSeconds = 3.0;
-  static constexpr float kBannerHeight = 150;  // pixels at 1080 wide; scaled with the window
+  static constexpr float kBannerHeight = 150;  // canvas units: 50 dp on a phone
   static constexpr const char* kNetwork = "HouseAds";
   static constexpr const char* kCloseControl = "ad:close";
 
@@ -68,6 +68,10 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
 
   void SetScreenSize(glm::vec2 pixels) { screen = pixels; }
   glm::vec2 ScreenSize() const { return screen; }
+  /// Pixels per canvas unit: the 1080 x 1920 portrait canvas fitted to the screen.
+  float Scale() const;
+  /// Real seconds ticked since the network began, for what moves on its pictures.
+  double Clock() const { return clock; }
   /// x, y, width, height in window pixels.
   glm::vec4 BannerRect() const;
   glm::vec4 CardRect() const;
@@ -117,6 +121,7 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
   std::optional<sdk::FullscreenAd> card;
   std::string cardPlacement;
   double cardSeconds = 0;
+  double clock = 0;
   glm::vec2 screen{540, 960};
   std::string userId;
   mutable std::vector<sdk::AdPlacement> placementsAsked;
@@ -134,6 +139,7 @@ class HouseAudioAds final : public sdk::AudioAds, public sdk::AudioAdUnit {
 
   void Tick(double seconds);
   bool Playing() const { return playing; }
+  double PlayedSeconds() const { return playedSeconds; }
   /// Where the logo is drawn now, in window pixels; nullopt when nothing shows.
   std::optional<glm::vec4> LogoRect() const;
 
