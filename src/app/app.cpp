@@ -11,6 +11,12 @@
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/particles/effect_library.h"
+#include "engine/particles/particle_runner.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_system.h"
+#include "engine/physics/pointer_picker.h"
 #include "engine/render/image_store.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
@@ -45,7 +51,17 @@ App::App(AppOptions options, AppPlatform platform) : options(std::move(options))
   // events can start tweens and effects in the same frame.
   animators = std::make_unique<engine::AnimatorSystem>(*world);
   tweens = std::make_unique<engine::Tweener>(*world);
+  particles = std::make_unique<engine::ParticleRunner>(*world);
+  contacts = std::make_unique<engine::ContactSystem>(*world);
   ui = std::make_unique<engine::ui::UiSystem>(*world, *assets);
+  // The banner draws above the game's UI and world: a press on it that the
+  // UI left goes to the ad network before world picking sees it.
+  world->AddSystem(engine::Phase::Input, [this](float) {
+    engine::Input& input = world->input;
+    const engine::Pointer& pointer = input.GetPointer(0);
+    if (pointer.pressed && !input.PressConsumed(0) && sdks->ads.Press(pointer.position)) input.ConsumePress(0);
+  });
+  picker = std::make_unique<engine::PointerPicker>(*world);
   sdks->ProvideTo(*world, [this](bool paused) {
     adPaused = paused;
     ApplyPause();
@@ -56,7 +72,10 @@ App::~App() {
   world->DestroyAll();
   adPainter.reset();
   renderer.reset();
+  picker.reset();
   ui.reset();
+  contacts.reset();
+  particles.reset();
   tweens.reset();
   animators.reset();
   world.reset();
@@ -81,6 +100,13 @@ bool App::Start(std::string* error) {
   }
   clipLibrary = std::move(clips);
   world->Provide(clipLibrary.get());
+  auto effectLibrary = std::make_unique<engine::EffectLibrary>();
+  if (!effectLibrary->LoadFolder(*assets, "effects", &fault)) {
+    if (error) *error = fault;
+    return false;
+  }
+  effects = std::move(effectLibrary);
+  world->Provide(effects.get());
 
   content::RegisterScenes(*world);
   StartServices();
@@ -163,13 +189,6 @@ void App::StartServices() {
                                        .notifications = platform.notifications,
                                        .assets = *assets,
                                        .renderQuality = displayQuality});
-  // The banner draws above the game: a press on it that the game's UI left
-  // goes to the ad network.
-  world->AddSystem(engine::Phase::Input, [this](float) {
-    engine::Input& input = world->input;
-    const engine::Pointer& pointer = input.GetPointer(0);
-    if (pointer.pressed && !input.PressConsumed(0) && sdks->ads.Press(pointer.position)) input.ConsumePress(0);
-  });
 }
 
 void App::FrameBehindCard() {

@@ -19,6 +19,10 @@ namespace engine {
 class Assets;
 class Audio;
 class AnimatorSystem;
+class ContactSystem;
+class EffectLibrary;
+class ParticleRunner;
+class PointerPicker;
 class ClipLibrary;
 class ImageStore;
 class Renderer;
@@ -130,6 +134,10 @@ class App {
   std::unique_ptr<engine::ui::UiSystem> ui;
   std::unique_ptr<engine::AnimatorSystem> animators;
   std::unique_ptr<engine::Tweener> tweens;
+  std::unique_ptr<engine::ParticleRunner> particles;
+  std::unique_ptr<engine::ContactSystem> contacts;
+  std::unique_ptr<engine::PointerPicker> picker;  // after the UI, which takes the presses it can
+  std::unique_ptr<engine::EffectLibrary> effects;
   std::unique_ptr<engine::ClipLibrary> clipLibrary;
   std::unique_ptr<engine::Renderer> renderer;  // made at the first draw, in the drawing context
   bool rendererFailed = false;

@@ -5,11 +5,14 @@
 #include "engine/audio/audio.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "engine/views/popup.h"
 #include "engine/views/view_manager.h"
+#include "framework/flyers/flyer_manager.h"
 
 namespace content {
 
@@ -17,13 +20,21 @@ namespace ui = engine::ui;
 
 namespace {
 
+using Tervalo::GameFramework::FlyerItem;
+using Tervalo::GameFramework::FlyerManager;
+
 constexpr const char* kGiftPopup = "ShowcaseGift";
 constexpr int kGiftGold = 250;
+constexpr int kCoinType = 0;   // the flyer type of coins
+constexpr int kMaxCoins = 10;  // coins in one payment
+constexpr int kCoinSpacingMs = 50;
+constexpr float kCoinSize = 96;  // canvas units
 
 /// The scene's gold counter and its one button.
 class Showcase final : public engine::Component {
  public:
   engine::Ref<ui::Text> goldLabel;
+  engine::Ref<ui::RectTransform> goldCounter;
   int gold = 0;
 
   void OnOpenPressed() {
@@ -40,17 +51,43 @@ class Showcase final : public engine::Component {
     });
   }
 
+  /// Coins fly from the middle of the screen to the counter; each one credits its share as it lands.
   void Collect(int amount) {
     PlaySound("get_coins");
-    gold += amount;
+    FlyerManager* flyers = FlyerManager::Instance();
+    engine::Ref<Showcase> self(this);
+    auto credit = [self](int value, int) {
+      if (self) self->Credit(value);
+    };
+    if (!flyers || !goldCounter ||
+        flyers->SpawnAt({0, 0, 0}, CounterPosition(), kCoinType, amount, kMaxCoins, credit, kCoinSpacingMs) == 0)
+      Credit(amount);  // no coin can fly: pay at once
+  }
+
+  void Credit(int value) {
+    gold += value;
     if (goldLabel) goldLabel->SetText(std::to_string(gold));
   }
 
  private:
+  /// The counter's centre as an anchored position on the coin layer (from the screen's centre).
+  glm::vec3 CounterPosition() const {
+    const ui::Canvas* canvas = goldCounter->RootCanvas();
+    if (!canvas) return {0, 0, 0};
+    const glm::vec2 at = goldCounter->CanvasBounds().Center() - canvas->Area().Center();
+    return {at.x, at.y, 0};
+  }
+
   void PlaySound(std::string_view name) {
     if (auto* audio = GetWorld().Service<engine::Audio>()) audio->Play("Sfx", name);
   }
 };
+
+void BuildCoin(engine::GameObject& root) {
+  root.Add<ui::RectTransform>().SetSize({kCoinSize, kCoinSize});
+  ui::AddImage(root, {.sprite = ui::skin::kCoin, .size = {kCoinSize, kCoinSize}});
+  root.Add<FlyerItem>();
+}
 
 void BuildGiftPopup(engine::GameObject& root) {
   auto& panel = ui::AddPanel(root, {.size = {860, 900}, .title = "A GIFT!"});
@@ -61,16 +98,21 @@ void BuildGiftPopup(engine::GameObject& root) {
 }  // namespace
 
 void BuildShowcaseScene(engine::World& world) {
-  if (auto* views = world.Service<engine::ViewManager>()) {
-    views->RegisterPopup(kGiftPopup, BuildGiftPopup);
-  } else {
-    engine::ViewManager::Create(world).RegisterPopup(kGiftPopup, BuildGiftPopup);
-  }
+  auto* views = world.Service<engine::ViewManager>();
+  if (!views) views = &engine::ViewManager::Create(world);
+  views->RegisterPopup(kGiftPopup, BuildGiftPopup);
+
+  // Coins fly on their own layer, above popups.
+  auto& flyers = world.CreateObject("Flyers").Add<FlyerManager>();
+  flyers.flyerPrefabs.push_back({.prefab = {"Coin", BuildCoin},
+                                 .parent = &views->LayerRoot(engine::ViewManager::Layer::Coins),
+                                 .defaultSize = kMaxCoins});
 
   auto& canvas = ui::AddCanvas(world, {.name = "ShowcaseCanvas"});
   auto& showcase = canvas.Add<Showcase>();
   auto& bar = ui::AddImage(
       canvas, {.sprite = ui::skin::kInset, .at = {-40, -40}, .size = {360, 120}, .name = "gold", .anchor = {1, 1}});
+  showcase.goldCounter = bar.Owner().Get<ui::RectTransform>();
   ui::AddImage(bar.Owner(), {.sprite = ui::skin::kCoin, .at = {-120, 0}, .size = {110, 110}});
   showcase.goldLabel =
       &ui::AddLabel(bar.Owner(), {.at = {40, 0}, .style = ui::text::kBody, .text = "0", .size = {220, 90}});

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,6 +14,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "engine/audio/mixer.h"
 
@@ -123,9 +125,25 @@ class OpenAlOutput final : public AudioOutput {
   std::atomic<bool> lost{false};
 };
 
+// ALSA's own error lines, while OpenAL looks for a device.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Quiets the sound backends while a device is looked for: with none, ALSA and
+/// OpenAL would each print several lines, where the game says so in one.
+void QuietBackends() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  // Loaded for good: OpenAL loads the same library and keeps it.
+  if (void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_GLOBAL)) {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsaError);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(Mixer& mixer, std::string* error) {
+  QuietBackends();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     if (error) *error = "no audio device";

@@ -6,8 +6,8 @@ std::string_view ToString(ReviewErrorCode code) {
   switch (code) {
     case ReviewErrorCode::NoError:
       return "NoError";
-    case ReviewErrorCode::PlayStoreNotFound:
-      return "PlayStoreNotFound";
+    case ReviewErrorCode::StoreNotFound:
+      return "StoreNotFound";
     case ReviewErrorCode::ErrorRequestingFlow:
       return "ErrorRequestingFlow";
     case ReviewErrorCode::ErrorLaunchingFlow:

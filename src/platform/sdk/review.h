@@ -12,7 +12,7 @@ namespace platform::sdk {
 
 enum class ReviewErrorCode {
   NoError,
-  PlayStoreNotFound,
+  StoreNotFound,
   ErrorRequestingFlow,
   ErrorLaunchingFlow,
   ErrorNoActivityAvailable

@@ -57,7 +57,7 @@ void AdjustHelper::Init() {
   config.sendInBackground = sendInBackground;
   config.eventBuffering = eventBuffering;
   config.launchDeferredDeeplink = launchDeferredDeeplink;
-  config.callbackReceiverName = "Adjust";
+  config.callbackReceiverName = Owner().name;
   config.attributionChanged = [self = engine::Ref<AdjustHelper>(this)](const platform::sdk::AttributionInfo& info) {
     if (AdjustHelper* helper = self.Get()) helper->OnAttributionChanged(info);
   };

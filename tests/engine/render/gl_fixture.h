@@ -10,6 +10,7 @@
 #include "engine/render/headless_gl.h"
 #include "engine/render/image_store.h"
 #include "engine/render/renderer.h"
+#include "support/gl_drivers.h"
 
 namespace render_test {
 
@@ -19,6 +20,7 @@ class Drawing : public ::testing::Test {
     std::string error;
     gl = engine::HeadlessGl::Create(&error);
     if (!gl) GTEST_SKIP() << "no GL: " << error;
+    test_support::PinLoadedGlDrivers();
     renderer = engine::Renderer::Create(images, &error);
     ASSERT_TRUE(renderer) << error;
   }

@@ -64,6 +64,19 @@ HouseAdNetwork::~HouseAdNetwork() = default;
 
 std::optional<sdk::FullscreenAd> HouseAdNetwork::Card() const { return card; }
 
+std::optional<std::string_view> HouseAdNetwork::CardName() const {
+  if (!card) return std::nullopt;
+  switch (*card) {
+    case sdk::FullscreenAd::Interstitial:
+      return "interstitial";
+    case sdk::FullscreenAd::Rewarded:
+      return "rewarded";
+    case sdk::FullscreenAd::AppOpen:
+      break;
+  }
+  return "app_open";
+}
+
 sdk::AdEvents& HouseAdNetwork::EventsOf(sdk::FullscreenAd kind) {
   switch (kind) {
     case sdk::FullscreenAd::Interstitial:

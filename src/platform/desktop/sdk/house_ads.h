@@ -4,9 +4,11 @@
 // cards may be closed at once. Revenue is always 0.
 //
 // A full-screen card pauses the game as a real ad does: while it is up the app
-// steps no frames of the game, only `Tick` and draws the card. Closing it resumes
-// the game first and then reports how the ad ended, so the game knows it is
-// coming back from an ad and does not answer the resume with another one.
+// steps no frames of the game, only `Tick`, draws the card (`HouseAdPainter`)
+// and hands presses to `Press`, where the close button is the control
+// "ad:close". Closing it resumes the game first and then reports how the ad
+// ended, so the game knows it is coming back from an ad and does not answer
+// the resume with another one.
 //
 // What the network reports, it reports from `Tick`, which the app calls on the
 // main thread before every frame (also while the game is paused): a phone's SDK
@@ -60,6 +62,9 @@ class HouseAdNetwork final : public sdk::AdServices, public sdk::AdMediationClie
 
   /// The full-screen card on screen, if any, and how long it has been up.
   std::optional<sdk::FullscreenAd> Card() const;
+  /// The card's kind as the driver reports it: "interstitial", "rewarded" or
+  /// "app_open"; nullopt while none is up.
+  std::optional<std::string_view> CardName() const;
   double CardSeconds() const { return cardSeconds; }
   /// Closes the card (the control "ad:close"). A rewarded card closed before its
   /// 3 seconds is skipped.
