@@ -37,18 +37,6 @@ std::vector<std::string> Split(std::string_view line) {
   return words;
 }
 
-const char* CardName(platform::sdk::FullscreenAd kind) {
-  switch (kind) {
-    case platform::sdk::FullscreenAd::Rewarded:
-      return "rewarded";
-    case platform::sdk::FullscreenAd::Interstitial:
-      return "interstitial";
-    case platform::sdk::FullscreenAd::AppOpen:
-      break;
-  }
-  return "app_open";
-}
-
 std::optional<double> Number(const std::string& text) {
   double value = 0;
   const char* end = text.data() + text.size();
@@ -266,7 +254,7 @@ nlohmann::ordered_json Driver::State() {
     for (const auto& name : views->PopupNames()) popups.push_back(name);
   state["popups"] = popups;
   state["ad"] = nullptr;
-  if (auto card = app->Sdks().ads.Card()) state["ad"] = CardName(*card);
+  if (auto card = app->Sdks().ads.CardName()) state["ad"] = std::string(*card);
   Json controls = Json::array();
   for (const Control& control : Controls()) {
     controls.push_back({{"name", control.name},

@@ -41,6 +41,7 @@
 #include "services/backend/firebase_manager.h"
 #include "services/review/in_app_review.h"
 #include "services/review/new_version_checker.h"
+#include "services/services_root.h"
 
 namespace content {
 
@@ -91,7 +92,7 @@ AppSettings ReadSettings(const engine::Assets& assets) {
   return *settings;
 }
 
-/// A child of the root named after its one service.
+/// A child of the root named after its one service, as the services' own are.
 template <class T>
 T& AddService(engine::GameObject& root, const char* name) {
   return root.CreateChild(name).Add<T>();
@@ -123,22 +124,17 @@ void FillRoot(engine::GameObject& root, const ServicesSetup& setup, const AppSet
   root.Add<GlobalServices>();
 
   // The outside services' wrappers.
-  auto& backend = AddService<gf::FirebaseManager>(root, "FirebaseManager");
+  const gf::ServiceComponents services = gf::AddServiceComponents(root);
+  gf::FirebaseManager& backend = services.backend;
   backend.enableFirebaseRemoteConfig = true;
   backend.enableAuthentication = true;
-  AddService<gf::AnalyticsHelper>(root, "AnalyticsHelper");
-  auto& ads = AddService<gf::AdWrapper>(root, "AdWrapper");
-  auto& audioAds = AddService<gf::OdeeoAds>(root, "OdeeoAds");
-  audioAds.androidID = kAudioAdKey;
-  auto& attribution = AddService<Tervalo::AdjustHelper>(root, "AdjustHelper");
+  services.audioAds.androidID = kAudioAdKey;
+  Tervalo::AdjustHelper& attribution = services.attribution;
   attribution.androidAppToken = kAttributionAppToken;
   attribution.firstOpenToken_and = kFirstOpenToken;
   attribution.androidAdCompleteCount = kAdsCompleted;
   attribution.androidAdRWCompleteCount = kRewardedCompleted;
   attribution.androidLoginDays = kLoginDays;
-  AddService<gf::FacebookManager>(root, "FacebookManager");
-  auto& review = AddService<gf::InAppReview>(root, "InAppReview");
-  auto& versionChecker = AddService<gf::NewVersionChecker>(root, "NewVersionChecker");
 
   // The studio layer.
   auto& popups = AddService<gf::PopUpManager>(root, "PopUpManager");
@@ -167,8 +163,8 @@ void FillRoot(engine::GameObject& root, const ServicesSetup& setup, const AppSet
   // The hub, through its adapters.
   auto& ports = root.Add<HubPorts>(world, setup,
                                    HubPorts::Wrapped{.backend = &backend,
-                                                     .ads = &ads,
-                                                     .audioAds = &audioAds,
+                                                     .ads = &services.ads,
+                                                     .audioAds = &services.audioAds,
                                                      .popups = &popups,
                                                      .attribution = &attribution,
                                                      .onlineDatabase = &onlineDatabase,
@@ -187,8 +183,8 @@ void FillRoot(engine::GameObject& root, const ServicesSetup& setup, const AppSet
   boot.hub = &hub;
   boot.backend = &backend;
   boot.attribution = &attribution;
-  boot.review = &review;
-  boot.versionChecker = &versionChecker;
+  boot.review = &services.review;
+  boot.versionChecker = &services.versionCheck;
   boot.onlineConfig = &onlineTables;
 }
 

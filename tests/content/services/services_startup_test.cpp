@@ -86,6 +86,13 @@ TEST(Services, TheGameStartsWithEveryServiceBesideTheFirstScene) {
   EXPECT_GT(run.Find<ConfigManager>()->listCofData.size(), 2u);
   EXPECT_EQ(run.Find<gf::GameQualityOptions>()->CurrentQualityLevel(), gf::GameQualityOptions::GameQualityLevel::High);
   EXPECT_TRUE(run.Hub().IsActiveEffect());
+  // The hub's effects stand ready, and play when it asks.
+  for (HubEffect* effect : {run.Hub().confettiFX, run.Hub().bossFX, run.Hub().fxNewCard, run.Hub().fxOfflineCoin}) {
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->IsPlaying());
+  }
+  run.Hub().TriggerConfetti();
+  EXPECT_TRUE(run.Hub().confettiFX->IsPlaying());
 
   EXPECT_TRUE(InOrder(install.Names(), {"fn_load_dependencies_start", "first_open", "fn_load_dependencies_finish",
                                         "set_user_property"}));
