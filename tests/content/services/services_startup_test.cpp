@@ -21,7 +21,6 @@
 #include "framework/sound/sound_helper.h"
 #include "framework/ui/pop_up_manager.h"
 #include "platform/links.h"
-#include "platform/vibrator.h"
 #include "services/ads/ad_wrapper.h"
 #include "services/ads/odeeo_ads.h"
 #include "services/analytics/analytics_helper.h"
@@ -176,7 +175,7 @@ TEST(Services, WhatTheGameSendsOutsideLandsInTheEventLogInOrder) {
   hub.StartLevel(1, false);
   hub.FinishLevel(4, false);  // level number 5 reached: an attribution milestone, sent once
   hub.FinishLevel(4, false);
-  run.World().Service<platform::Vibrator>()->OneShot(8, 120);
+  gf::HapticManager::Instance(run.World())->TriggerHaptic(gf::HapticType::Heavy);
   run.World().Service<platform::Links>()->Open("https://quorbel.example/terms");
   run.Do("wait 0.1");
 
@@ -197,7 +196,8 @@ TEST(Services, WhatTheGameSendsOutsideLandsInTheEventLogInOrder) {
   ASSERT_GE(everything.size(), 2u);
   const Json& vibration = everything[everything.size() - 2];
   EXPECT_EQ(vibration["service"], "vibration");
-  EXPECT_EQ(vibration["params"].dump(), R"({"ms":8,"amplitude":120})");
+  EXPECT_EQ(vibration["name"], "one_shot");
+  EXPECT_EQ(vibration["params"]["ms"], gf::HapticManager::BASE_TIME_IN_MILISECS);
   EXPECT_EQ(everything.back()["service"], "links");
   EXPECT_EQ(everything.back()["params"]["url"], "https://quorbel.example/terms");
 }
