@@ -18,6 +18,7 @@
 #include "engine/physics/contact_system.h"
 #include "engine/physics/pointer_picker.h"
 #include "engine/render/image_store.h"
+#include "engine/render/model_library.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_system.h"
@@ -107,6 +108,8 @@ bool App::Start(std::string* error) {
   }
   effects = std::move(effectLibrary);
   world->Provide(effects.get());
+  models = std::make_unique<engine::ModelLibrary>(*assets);
+  world->Provide(models.get());
 
   content::RegisterScenes(*world);
   StartServices();

@@ -25,6 +25,7 @@ class ParticleRunner;
 class PointerPicker;
 class ClipLibrary;
 class ImageStore;
+class ModelLibrary;
 class Renderer;
 struct Image;
 class Tweener;
@@ -139,6 +140,7 @@ class App {
   std::unique_ptr<engine::PointerPicker> picker;  // after the UI, which takes the presses it can
   std::unique_ptr<engine::EffectLibrary> effects;
   std::unique_ptr<engine::ClipLibrary> clipLibrary;
+  std::unique_ptr<engine::ModelLibrary> models;
   std::unique_ptr<engine::Renderer> renderer;  // made at the first draw, in the drawing context
   bool rendererFailed = false;
 
