@@ -48,6 +48,8 @@ class LevelHud {
   virtual void SaveHeroFormation() = 0;
   /// Puts back a hero that is being dragged.
   virtual void ResetMergeItemSelected() = 0;
+  /// Every hero places its bar and its gold labels where it stands on screen now.
+  virtual void PlaceHeroDisplays() = 0;
 
   // ---- the fight ---------------------------------------------------------------
   virtual void StartFight() = 0;

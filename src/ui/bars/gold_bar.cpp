@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/heroes/merge_hero.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -11,10 +12,9 @@
 
 namespace Quorbel {
 
-void GoldBar::Init(engine::Ref<engine::Component> owner, EndAction action) {
-  mergeHero = owner;
-  onEnd = std::move(action);
-}
+void GoldBar::Init(MergeHero& owner) { mergeHero = &owner; }
+
+MergeHero* GoldBar::Hero() const { return mergeHero.Get(); }
 
 void GoldBar::UpdatePosition(float x, float y) {
   if (!rect) rect = Get<engine::ui::RectTransform>();
@@ -32,19 +32,8 @@ void GoldBar::ShowGold(int value) {
 
 void GoldBar::ActionEndAnim() {
   SetShown(&Owner(), false);
-  follow = nullptr;
-  // The owner may hand the label straight back to the pool, which keeps it.
-  if (EndAction action = onEnd) action(*this);
-}
-
-void GoldBar::OnEnable() { StartRoutine(FollowEachFrame()); }
-
-engine::Task<> GoldBar::FollowEachFrame() {
-  for (;;) {
-    co_await engine::EndOfFrame();
-    if (!follow) continue;
-    if (std::optional<glm::vec2> at = follow()) UpdatePosition(*at);
-  }
+  // The hero drops it from its labels and hands it back to the HUD's pool.
+  if (MergeHero* hero = mergeHero.Get()) hero->DeactiveGoldBar(*this);
 }
 
 void GoldText::Play() {

@@ -4,13 +4,10 @@
 // the label hides and goes back to its owner, which returns it to the HUD's pool.
 #pragma once
 
-#include <functional>
-#include <optional>
-
 #include <glm/glm.hpp>
 
+#include "battle/heroes/hero_bars.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -21,37 +18,24 @@ namespace Quorbel {
 
 class GoldText;
 
-class GoldBar final : public engine::Component {
+class GoldBar final : public HeroGoldBar {
  public:
-  /// What the owner does when a label's rise has ended (the hero drops it from
-  /// its list and hands it back to the HUD).
-  using EndAction = std::function<void(GoldBar&)>;
-  using Anchor = std::function<std::optional<glm::vec2>()>;
-
   // ---- set on the template ----------------------------------------------------
   engine::Ref<engine::ui::Text> goldText;
   engine::Ref<GoldText> anim;
 
-  /// The owner of the label from now on, and what it does at the end of a rise.
-  void Init(engine::Ref<engine::Component> owner, EndAction onEnd);
-  engine::Component* Hero() const { return mergeHero.Get(); }
+  /// The hero the label rises from; it takes the label back at the end of its rise.
+  void Init(MergeHero& owner) override;
+  MergeHero* Hero() const;
   void UpdatePosition(float x, float y);
-  void UpdatePosition(glm::vec2 at) { UpdatePosition(at.x, at.y); }
+  void UpdatePosition(glm::vec2 at) override { UpdatePosition(at.x, at.y); }
   /// "+value" and a coin; the rise starts again from its beginning; the label shows.
-  void ShowGold(int value);
-  /// The end of the label's life: hidden, and handed to the owner.
+  void ShowGold(int value) override;
+  /// The end of the label's life: hidden, and handed back to its hero.
   void ActionEndAnim();
-  /// The label places itself at `anchor` at the end of each frame while it rises.
-  void Follow(Anchor anchor) { follow = std::move(anchor); }
-
-  void OnEnable() override;
 
  private:
-  engine::Task<> FollowEachFrame();
-
-  engine::Ref<engine::Component> mergeHero;
-  EndAction onEnd;
-  Anchor follow;
+  engine::Ref<MergeHero> mergeHero;
   engine::Ref<engine::ui::RectTransform> rect;
 };
 

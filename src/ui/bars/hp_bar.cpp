@@ -48,9 +48,9 @@ void HPBar::SetLevel(int value) {
   if (levelBG) levelBG->colour = RankColour(value);
 }
 
-void HPBar::SetGroup(std::string groupID) {
+void HPBar::SetGroup(const std::string& groupID) {
   if (!levelBG) return;
-  Run(LoadGroup(std::move(groupID)));
+  Run(LoadGroup(groupID));
 }
 
 engine::Task<> HPBar::LoadGroup(std::string groupID) {
@@ -77,16 +77,6 @@ void HPBar::UpdatePosition(float x, float y) {
 
 void HPBar::SetProgress(float value) {
   if (hpBar) hpBar->fillAmount = std::clamp(value, 0.0f, 1.0f);
-}
-
-void HPBar::OnEnable() { StartRoutine(FollowEachFrame()); }
-
-engine::Task<> HPBar::FollowEachFrame() {
-  for (;;) {
-    co_await engine::EndOfFrame();
-    if (!follow) continue;
-    if (std::optional<glm::vec2> at = follow()) UpdatePosition(*at);
-  }
 }
 
 void BossHPBar::SetName(const std::string& name) {

@@ -4,19 +4,17 @@
 // names the boss and charges its skill.
 //
 // The bars come from the HUD's pools. A hero places its bar at a canvas
-// position (relative to the canvas centre); given an anchor to follow, the bar
-// also places itself at the end of every frame, after the heroes and the camera
-// have moved, so it never trails its hero.
+// position (relative to the canvas centre); the HUD has every hero place its
+// displays again at the end of each frame, after the heroes and the camera
+// have moved, so a bar never trails its hero.
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "battle/heroes/hero_bars.h"
 #include "engine/core/ref.h"
-#include "engine/scene/component.h"
 
 namespace engine {
 class GameObject;
@@ -29,12 +27,8 @@ class Text;
 
 namespace Quorbel {
 
-class HPBar : public engine::Component {
+class HPBar : public HeroHPBar {
  public:
-  /// Where a followed hero stands now, in canvas units from the canvas centre;
-  /// none while it cannot be seen.
-  using Anchor = std::function<std::optional<glm::vec2>()>;
-
   // ---- set on the template ----------------------------------------------------
   engine::Ref<engine::ui::Image> hpBar;  // the health fill
   engine::Ref<engine::GameObject> barObject;
@@ -45,35 +39,27 @@ class HPBar : public engine::Component {
   engine::Ref<engine::ui::Image> unitIcon;
 
   /// The badge's number; its face takes the colour of that rank.
-  void SetLevel(int value);
+  void SetLevel(int value) override;
   /// Loads the badge face ("_bg" after the group id) and the unit icon of the
   /// group. The face shows again only if the bar is not in its fight face then.
-  void SetGroup(std::string groupID);
+  void SetGroup(const std::string& groupID) override;
   /// True: the health fill; false: the level badge.
-  void SetActiveBar(bool show);
-  void ShowUnitIcon(bool show);
+  void SetActiveBar(bool show) override;
+  void ShowUnitIcon(bool show) override;
   void UpdatePosition(float x, float y);
-  void UpdatePosition(glm::vec2 at) { UpdatePosition(at.x, at.y); }
+  void UpdatePosition(glm::vec2 at) override { UpdatePosition(at.x, at.y); }
   /// The health fill, held to 0..1.
-  void SetProgress(float value);
-
-  /// The bar places itself at `anchor` at the end of each frame; an empty one stops that.
-  void Follow(Anchor anchor) { follow = std::move(anchor); }
-  bool IsFollowing() const { return static_cast<bool>(follow); }
+  void SetProgress(float value) override;
 
   /// The colour of a rank's badge, from 1 (a pale blue) to 12 and above (gold).
   static glm::vec4 RankColour(int rank);
 
-  void OnEnable() override;
-
  private:
   engine::Task<> LoadGroup(std::string groupID);
-  engine::Task<> FollowEachFrame();
   engine::ui::RectTransform* Rect();
 
   engine::Ref<engine::ui::RectTransform> rect;  // looked up on first use
-  Anchor follow;
-  int groupLoads = 0;  // a newer SetGroup makes an older load that is still in flight stale
+  int groupLoads = 0;                           // a newer SetGroup makes an older load that is still in flight stale
 };
 
 class BossHPBar final : public HPBar {
@@ -83,9 +69,9 @@ class BossHPBar final : public HPBar {
   engine::Ref<engine::ui::Image> skillBar;
 
   void SetName(const std::string& name);
-  void SetActiveSkill(bool show);
+  void SetActiveSkill(bool show) override;
   /// The skill fill, held to 0..1.
-  void SetSkillProgress(float progress);
+  void SetSkillProgress(float progress) override;
 };
 
 }  // namespace Quorbel

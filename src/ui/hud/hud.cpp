@@ -1,5 +1,6 @@
 #include "ui/hud/hud.h"
 
+#include "battle/level/level.h"
 #include "core/hub/game_master.h"
 #include "core/profile/user_profile.h"
 #include "core/quality/game_quality_options.h"
@@ -36,6 +37,12 @@ const PurchaseCollection* HUD::Prices() const {
 
 // ---- life ------------------------------------------------------------------------
 
+void HUD::SetLevel(engine::Component* value) {
+  level = value;
+  // A battle level takes its heroes' bars and gold labels from this HUD's pools.
+  if (auto* battle = dynamic_cast<Level*>(value)) battle->SetHeroBars(this, this);
+}
+
 void HUD::OnEnable() {
   if (UserProfile* profile = GetProfile()) {
     engine::Ref<HUD> self(this);
@@ -50,6 +57,7 @@ void HUD::OnEnable() {
   }
   RefreshSpeedToggle();
   SetActiveSpeedUpGroup(false);
+  StartRoutine(PlaceDisplaysEachFrame());
 }
 
 void HUD::OnDisable() { currencyChanged.Reset(); }

@@ -18,7 +18,9 @@
 //   switch), shows while the player arranges the board and during the fight:
 //   a skip decides the fight from the totals at once, before it as well as in it;
 // - a buy button always shows the price its group's next hero costs now, and
-//   charges exactly that.
+//   charges exactly that;
+// - at the end of every frame the level places its heroes' bars and gold
+//   labels again, so they keep up with their heroes whatever moved.
 //
 // Split over files by job: hud.cpp (life, fight, speed, skip, pre-fight
 // controls), hud_shop.cpp (the buy buttons), hud_storage.cpp (the strip),
@@ -33,11 +35,14 @@
 
 #include <glm/glm.hpp>
 
+#include "battle/heroes/hero_bars.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "framework/prefab.h"
+#include "ui/bars/gold_bar.h"
+#include "ui/bars/hp_bar.h"
 #include "ui/level_hud.h"
 
 class UserProfile;
@@ -55,9 +60,6 @@ class Text;
 
 namespace Quorbel {
 
-class BossHPBar;
-class GoldBar;
-class HPBar;
 class HudEffect;
 class InventoryButton;
 class PurchaseHeroButton;
@@ -72,7 +74,7 @@ class HudDailyButton : public engine::Component {
   virtual void CheckActive() = 0;
 };
 
-class HUD : public engine::Component {
+class HUD : public engine::Component, public HeroBars {
  public:
   static constexpr int ENEMY = 0;
   static constexpr int PLAYER = 1;
@@ -121,8 +123,9 @@ class HUD : public engine::Component {
   engine::Ref<engine::ui::Canvas> tutorialHands;
 
   // ---- set by the level -----------------------------------------------------------
-  /// The level: a component that is, or sits beside, a `LevelHud`.
-  void SetLevel(engine::Component* value) { level = value; }
+  /// The level: a component that is, or sits beside, a `LevelHud`. A battle
+  /// level also takes its heroes' bars from this HUD.
+  void SetLevel(engine::Component* value);
   void SetGame(engine::Component* value) { game = value; }
   LevelHud* GetLevel() const { return FindPort<LevelHud>(level); }
   GameHud* GetGame() const { return FindPort<GameHud>(game); }
@@ -153,11 +156,13 @@ class HUD : public engine::Component {
   void OnClickSkipBtn();
 
   // ---- bars ----------------------------------------------------------------------------
-  HPBar* GetHPBar(bool isEnemy);
-  BossHPBar* GetBossHPBar(const std::string& name);
+  HPBar* GetHPBar(bool isEnemy) override;
+  BossHPBar* GetBossHPBar(const std::string& name) override;
   void ReturnHPPool(bool isEnemy, HPBar& bar);
-  GoldBar* GetGoldBar();
+  GoldBar* GetGoldBar() override;
   void ReturnGoldPool(GoldBar& label);
+  void ReturnHPBar(bool isEnemy, HeroHPBar& bar) override;
+  void ReturnGoldBar(HeroGoldBar& label) override;
 
   // ---- tutorial hands and anchors ----------------------------------------------------------
   /// The first buy button not in watch-video mode, once it shows: (true, where
@@ -211,6 +216,8 @@ class HUD : public engine::Component {
   engine::Task<> SetUpButton(engine::Ref<PurchaseHeroButton> button, std::string group);
   void OnGoldChanged(int gold);
   void RefreshPrices();
+  // bars
+  engine::Task<> PlaceDisplaysEachFrame();
   // fight
   void RefreshSpeedToggle();
   void FollowLevelState();

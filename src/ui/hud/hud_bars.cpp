@@ -41,7 +41,6 @@ BossHPBar* HUD::GetBossHPBar(const std::string& name) {
 }
 
 void HUD::ReturnHPPool(bool isEnemy, HPBar& bar) {
-  bar.Follow(nullptr);
   SetShown(&bar.Owner(), false);
   (isEnemy ? enermyHP : playerHP).emplace_back(bar);
 }
@@ -53,9 +52,23 @@ GoldBar* HUD::GetGoldBar() {
 }
 
 void HUD::ReturnGoldPool(GoldBar& label) {
-  label.Follow(nullptr);
   SetShown(&label.Owner(), false);
   playerGold.emplace_back(label);
+}
+
+void HUD::ReturnHPBar(bool isEnemy, HeroHPBar& bar) {
+  if (auto* own = dynamic_cast<HPBar*>(&bar)) ReturnHPPool(isEnemy, *own);
+}
+
+void HUD::ReturnGoldBar(HeroGoldBar& label) {
+  if (auto* own = dynamic_cast<GoldBar*>(&label)) ReturnGoldPool(*own);
+}
+
+engine::Task<> HUD::PlaceDisplaysEachFrame() {
+  for (;;) {
+    co_await engine::EndOfFrame();
+    if (LevelHud* lvl = GetLevel()) lvl->PlaceHeroDisplays();
+  }
 }
 
 }  // namespace Quorbel

@@ -1,6 +1,7 @@
 // The displays that follow the heroes and the gold: bars that keep up with
 // their hero every frame, gold labels that rise once and go back to their
 // owner, and the gold counter.
+#include "battle/level/level.h"
 #include "core/profile/user_profile.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@ namespace {
 using Quorbel::GoldBar;
 using Quorbel::GoldText;
 using Quorbel::HPBar;
+using State = LevelHud::State;
 
 class Bars : public HudStage {
  protected:
@@ -45,33 +47,29 @@ TEST_F(Bars, ABarInItsFightFaceKeepsItsBadgeHiddenWhenItsGroupLoads) {
   EXPECT_TRUE(bar->levelBG->Owner().ActiveInHierarchy());
 }
 
-TEST_F(Bars, BarsAndLabelsFollowTheirHeroEveryFrame) {
+TEST_F(Bars, BarsAndLabelsAreReplacedOverTheirHeroesAtTheEndOfEveryFrame) {
   glm::vec2 hero{10, 20};
-  auto where = [&hero]() -> std::optional<glm::vec2> { return hero + glm::vec2(0, 80); };
   HPBar* bar = hud->GetHPBar(false);
   GoldBar* label = hud->GetGoldBar();
-  bar->Follow(where);
-  label->Follow(where);
   label->ShowGold(5);
-  for (int frame = 0; frame < 4; ++frame) {
-    hero += glm::vec2(7, -3);  // the hero walks; nobody moves its displays for it
+  // The heroes place what they hold where they stand, when the HUD asks.
+  level->placeDisplays = [&] {
+    bar->UpdatePosition(hero + glm::vec2(0, 80));
+    label->UpdatePosition(hero + glm::vec2(0, 80));
+  };
+  for (State state : {State::WaitStart, State::DragItem, State::Fighting, State::Win}) {
+    level->state = state;
+    const int before = level->placements;
+    hero += glm::vec2(7, -3);  // the hero walks, or the camera moves; nobody moves its displays for it
     Step();
+    EXPECT_EQ(level->placements, before + 1);
     EXPECT_EQ(At(*bar), hero + glm::vec2(0, 80));
     EXPECT_EQ(At(*label), hero + glm::vec2(0, 80));
   }
-  hud->ReturnHPPool(false, *bar);  // a bar back in its pool follows no one
-  hero = {0, 0};
-  Step();
-  EXPECT_NE(At(*bar), glm::vec2(0, 80));
 }
 
-TEST_F(Bars, AGoldLabelRisesOnceAndGoesBackToItsOwner) {
+TEST_F(Bars, AGoldLabelRisesOnceAndIsPooledWhenItComesBack) {
   GoldBar* label = hud->GetGoldBar();
-  int returned = 0;
-  label->Init(level, [&](GoldBar& ended) {
-    ++returned;
-    hud->ReturnGoldPool(ended);
-  });
   label->ShowGold(12);
   EXPECT_EQ(label->goldText->Plain(), "+12");
   Wait(GoldText::kLife * 0.5f);
@@ -79,11 +77,30 @@ TEST_F(Bars, AGoldLabelRisesOnceAndGoesBackToItsOwner) {
   EXPECT_FLOAT_EQ(label->anim->Time(), 0);
   EXPECT_EQ(label->goldText->Plain(), "+30");
   Wait(GoldText::kLife * 0.8f);
-  EXPECT_EQ(returned, 0);
+  EXPECT_TRUE(label->Owner().ActiveSelf());
   Wait(GoldText::kLife * 0.3f);
-  EXPECT_EQ(returned, 1);
-  EXPECT_FALSE(label->Owner().ActiveSelf());
+  EXPECT_FALSE(label->Owner().ActiveSelf());  // its hero hands it back to the HUD then
+
+  hud->ReturnGoldBar(*label);
   EXPECT_EQ(hud->GetGoldBar(), label);  // pooled, not made again
+  EXPECT_NE(hud->GetGoldBar(), label);
+}
+
+TEST_F(Bars, ABattleLevelTakesItsHeroesBarsFromTheHud) {
+  auto& battle = world.CreateObject("BattleLevel").Add<Quorbel::Level>();
+  hud->SetLevel(&battle);
+  Quorbel::HeroHPBar* bar = battle.RequestHPBar(true);
+  ASSERT_NE(dynamic_cast<HPBar*>(bar), nullptr);
+  EXPECT_EQ(bar->Owner().Parent(), hud->hpParent.Get());
+  battle.ReturnHPPool(true, *bar);
+  EXPECT_FALSE(bar->Owner().ActiveSelf());
+  EXPECT_EQ(hud->GetHPBar(true), bar);
+  EXPECT_NE(dynamic_cast<GoldBar*>(battle.RequestGoldBar()), nullptr);
+  EXPECT_NE(dynamic_cast<Quorbel::BossHPBar*>(battle.RequestBossHPBar("Iron Bear")), nullptr);
+
+  hud->Owner().Destroy();  // the bars go with the HUD
+  Step();
+  EXPECT_EQ(battle.RequestHPBar(false), nullptr);
 }
 
 TEST_F(Bars, TheGoldCounterShowsEveryDigitUpToAMillion) {

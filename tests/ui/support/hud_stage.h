@@ -4,6 +4,7 @@
 // flow record what the HUD and the views ask of them.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -49,6 +50,8 @@ struct StubLevel : engine::Component, LevelHud {
   std::vector<std::pair<std::string, int>> purchases;  // group, amount
   std::vector<std::string> placed;                     // heroes put on the board from storage
   std::vector<std::string> calls;                      // everything else, in order
+  int placements = 0;                                  // times the heroes were asked to place their displays
+  std::function<void()> placeDisplays;                 // what the heroes do then
 
   State GetState() const override { return state; }
   int LevelNumber() const override { return levelNumber; }
@@ -63,6 +66,10 @@ struct StubLevel : engine::Component, LevelHud {
   void AddHeroToGameboard(const std::string& id, bool) override { placed.push_back(id); }
   void SaveHeroFormation() override { calls.push_back("save"); }
   void ResetMergeItemSelected() override { calls.push_back("reset drag"); }
+  void PlaceHeroDisplays() override {
+    ++placements;
+    if (placeDisplays) placeDisplays();
+  }
   void StartFight() override {
     calls.push_back("fight");
     state = State::Fighting;
