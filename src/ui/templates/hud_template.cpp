@@ -15,6 +15,7 @@
 #include "framework/ui/warning.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/hud_effect.h"
+#include "ui/hud/hud_motion.h"
 #include "ui/hud/storage_item.h"
 #include "ui/hud/tutorial_item.h"
 #include "ui/hud/ui_hand_drag.h"
@@ -35,7 +36,7 @@ constexpr float kHand = 150;
 constexpr glm::vec2 kHandPivot{0.36f, 0.93f};  // the fingertip, in the hand picture
 constexpr glm::vec2 kWarningBox{980, 110};
 constexpr int kSparks = 8;
-constexpr float kAuraSize = 300;
+constexpr float kAuraSize = 360;
 constexpr float kStripCapacityWidth = 150;
 constexpr float kStripGap = 16;
 
@@ -81,6 +82,7 @@ void BuildStorage(engine::GameObject& root, HUD& hud) {
   button.onClick.Subscribe(hud, [ref = engine::Ref<HUD>(hud)] {
     if (HUD* h = ref.Get()) h->ToggleInventory();
   });
+  box.Add<PopIn>();
   hud.inventoryBtn = &button;
   hud.auraEffect = &auraFx;
   hud.addStorageEffect = &burstFx;
@@ -146,6 +148,8 @@ void BuildFightControls(engine::GameObject& root, HUD& hud) {
                                      .size = kFightButton,
                                      .style = {.size = 88, .wrap = false},
                                      .anchor = {0.5f, 0}});
+  fight.Owner().Add<PopIn>();
+  if (auto* label = fight.Owner().Find("text")) label->Add<Breathe>();
   auto& fightCanvas = fight.Owner().Add<ui::Canvas>();
   fightCanvas.overrideSorting = true;
   fightCanvas.sortOrder = kTutorialSortOrder;
@@ -173,6 +177,7 @@ void BuildFightControls(engine::GameObject& root, HUD& hud) {
   hud.x1Group = face("x1", "x1");
   hud.x2Group = face("x2", "x2");
   speed.OnClick(hud, &HUD::OnToggleSpeedButton);
+  speed.Owner().Add<PopIn>();
   hud.speedUpGroup = &speed.Owner();
   speed.Owner().SetActive(false);
 
@@ -186,6 +191,7 @@ void BuildFightControls(engine::GameObject& root, HUD& hud) {
                                     .style = {.size = 56, .wrap = false},
                                     .anchor = {1, 0}});
   skip.OnClick(hud, &HUD::OnClickSkipBtn);
+  skip.Owner().Add<PopIn>();
   hud.skipBtn = &skip.Owner();
   skip.Owner().SetActive(false);
 }

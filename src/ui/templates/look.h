@@ -47,7 +47,7 @@ inline constexpr glm::vec4 kDelayShade{0.15f, 0.10f, 0.22f, 0.55f};
 inline constexpr glm::vec4 kDotOff{0.45f, 0.40f, 0.55f, 1};
 inline constexpr glm::vec4 kDotOn{1.00f, 0.82f, 0.20f, 1};
 inline constexpr glm::vec4 kBossOff{0.55f, 0.45f, 0.55f, 1};
-inline constexpr glm::vec4 kAura{1.00f, 0.90f, 0.45f, 1};
+inline constexpr glm::vec4 kAura{1.00f, 0.95f, 0.55f, 1};
 inline constexpr glm::vec4 kTutorialShade{0.05f, 0.03f, 0.10f, 0.60f};
 inline constexpr glm::vec4 kLoseRibbon{0.62f, 0.55f, 0.95f, 1};
 inline constexpr glm::vec4 kTrack{0.15f, 0.10f, 0.22f, 0.55f};

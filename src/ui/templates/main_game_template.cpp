@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "ui/bars/cash_hud.h"
+#include "ui/hud/hud_motion.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
 #include "ui/templates/screen_bands.h"
@@ -31,8 +32,10 @@ constexpr glm::vec2 kCounterText{170, 90};
 
 ui::Button& RoundButton(engine::GameObject& parent, const char* name, ui::skin::ButtonSkin skin, std::string_view icon,
                         glm::vec2 at, glm::vec2 anchor) {
-  return ui::AddButton(
+  auto& button = ui::AddButton(
       parent, {.name = name, .at = at, .skin = skin, .icon = icon, .size = glm::vec2(kRoundButton), .anchor = anchor});
+  button.Owner().Add<PopIn>();
+  return button;
 }
 
 void BuildProgress(engine::GameObject& group, MainGameView& view) {
@@ -96,6 +99,7 @@ void BuildMainGameView(engine::GameObject& root) {
   auto& bonus = ui::AddButton(
       bonusGroup, {.name = "bonus", .skin = ui::skin::kRed, .icon = look::kSkull, .size = glm::vec2(kRoundButton)});
   bonus.OnClick(view, &MainGameView::TriggerBonusLevel);
+  bonus.Owner().Add<PopIn>();
   view.bonusGroup = &bonusGroup;
   bonusGroup.SetActive(false);
   view.bottomRight = &right;
@@ -108,6 +112,7 @@ void BuildMainGameView(engine::GameObject& root) {
                                      .size = kCheatButton,
                                      .anchor = {0.5f, 0}});
   cheat.OnClick(view, &MainGameView::OnCheatButtonPressed);
+  cheat.Owner().Add<PopIn>();
   view.cheatBtn = &cheat.Owner();
   cheat.Owner().SetActive(false);
 

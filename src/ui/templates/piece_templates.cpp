@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "ui/bars/gold_bar.h"
 #include "ui/bars/hp_bar.h"
+#include "ui/hud/hud_motion.h"
 #include "ui/hud/purchase_hero_button.h"
 #include "ui/hud/storage_item.h"
 #include "ui/templates/game_ui_templates.h"
@@ -154,6 +155,7 @@ void BuildPurchaseButton(engine::GameObject& root) {
   for (const auto& [group, sprite] : look::kBuyFaces)
     buy.groupFaces.emplace_back(std::string(group), std::string(sprite));
   button.OnClick(buy, &PurchaseHeroButton::OnClickBtnBooster);
+  root.Add<PopIn>();
 
   buy.icon = &ui::AddImage(root, {.at = {0, kBuyIconRise}, .size = glm::vec2(kBuyIcon), .name = "icon"});
   auto& price = ui::AddRect(root, "price", {0, -kPriceDrop}, kPriceBox).Owner();

@@ -201,6 +201,21 @@ TEST_F(Screens, TheFirstLevelTeachesBuying) {
   Look("tutorial");
 }
 
+TEST_F(Screens, IdleHintsAndADraggedHeroOverTheBox) {
+  StartFullLevel();
+  hud->SetupDragHand({-230, -180}, {0, -180});
+  hud->SetHandDragVisible(true);
+  Wait(0.8f);  // into the glide
+  Look("hint");
+  hud->ForceHideAllHands();
+  level->dragging = true;  // a hero carried over the storage box
+  hud->ShowButtonsGroup(false);
+  hud->OnEnterInventoryField();
+  Wait(0.5f);
+  EXPECT_TRUE(hud->IsShowingInventory());
+  Look("drop");
+}
+
 TEST_F(Screens, TheResult) {
   StartFullLevel();
   mainView->Owner().SetActive(false);  // the game hides its view before it shows the result

@@ -1,5 +1,8 @@
 // The result view: the wheel's pointer, the extra gold it offers and pays, the
 // retry bonus, the free claim of the first levels, the decline, and the way on.
+#include <glm/gtc/constants.hpp>
+#include <glm/gtx/quaternion.hpp>
+
 #include "core/profile/user_profile.h"
 #include "platform/sdk/ads.h"
 #include "services/ads/ad_wrapper.h"
@@ -22,6 +25,24 @@ TEST(Wheel, TheSegmentUnderThePointerIsTheNearestToTheTurn) {
                         {0.5f, 4},  {0.93f, 7},  {0.9375f, 0},  // the last half segment wraps to 0
                         {0.99f, 0}};
   for (const Case& c : cases) EXPECT_EQ(AutoSpinWheel::SegmentAt(c.turn, 8), c.segment) << c.turn;
+}
+
+TEST(Wheel, AFortuneWheelComesToRestOnTheSegmentItPicked) {
+  engine::World world;
+  auto& o = world.CreateObject("wheel");
+  auto& disc = o.CreateChild("disc");
+  auto& wheel = o.Add<Quorbel::FortuneWheel>();
+  wheel.disc = &disc;
+  std::vector<int> completed;
+  auto done = wheel.CompletedSpinEvent.Subscribe([&](int segment) { completed.push_back(segment); });
+  wheel.StartSpinning(8);
+  const int picked = wheel.WheelID();
+  // At most four whole turns and most of a fifth, a second each.
+  for (int i = 0; i < 6 * 60 && wheel.IsSpinning(); ++i) world.Step(1 / 60.0f);
+  ASSERT_EQ(completed, std::vector<int>{picked});
+  const float turn = glm::angle(disc.transform.localRotation) / glm::two_pi<float>();
+  const float rest = static_cast<float>(picked) / 8;
+  EXPECT_NEAR(std::min(std::abs(turn - rest), 1 - std::abs(turn - rest)), 0, 1e-3f);
 }
 
 class Result : public HudStage {
