@@ -10,8 +10,6 @@
 #include "engine/scene/world.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/analytics_helper.h"
-#include "ui/hud/hud_effect.h"
-#include "ui/hud/purchase_hero_button.h"
 #include "ui/hud/storage_item.h"
 #include "ui/hud/tutorial_item.h"
 #include "ui/hud_kit.h"

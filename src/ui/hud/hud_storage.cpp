@@ -5,6 +5,7 @@
 // strip only shows them.
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "core/hub/game_master.h"
 #include "core/profile/user_profile.h"

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/views/popup.h"
 #include "engine/views/view_manager.h"
@@ -71,6 +72,13 @@ engine::GameObject* MainGameView::OpenPopup(const char* name) {
 void MainGameView::ShowPopupBossWarning(const std::string& bossName) {
   engine::GameObject* popup = OpenPopup(kPopupBossWarning);
   if (popup && popupHooks.bossWarning) popupHooks.bossWarning(*popup, bossName);
+}
+
+AudioAdUnit::Rect MainGameView::AdUnitRect() const {
+  const engine::ui::RectTransform* anchor = audioAdAnchor.Get();
+  if (!anchor || !anchor->RootCanvas()) return {};
+  const engine::ui::Rect box = anchor->CanvasBounds();
+  return {box.min.x, box.min.y, box.size.x, box.size.y};
 }
 
 void MainGameView::OnSettingButtonPressed() {

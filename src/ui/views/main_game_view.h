@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/ports/ad_facade.h"
 #include "engine/core/ref.h"
 #include "framework/ui/ui_content.h"
 #include "ui/level_hud.h"
@@ -69,8 +70,11 @@ class MainGameView final : public Tervalo::GameFramework::UI::UIContent {
   /// Shows the settings button; it never hides it.
   void SetActiveSettingBtn();
   void ShowPopupBossWarning(const std::string& bossName);
-  /// The rectangle the audio-logo ad is linked to, in canvas units.
+  /// The rectangle the audio-logo ad is linked to.
   engine::ui::RectTransform* GetAdUnitAnchor() const { return audioAdAnchor.Get(); }
+  /// That rectangle as the hub takes it: canvas units from the canvas's lower
+  /// left, as last laid out; empty before the first layout.
+  AudioAdUnit::Rect AdUnitRect() const;
 
   // ---- the buttons ----------------------------------------------------------------
   void OnSettingButtonPressed();

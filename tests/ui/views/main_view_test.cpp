@@ -106,6 +106,9 @@ TEST_F(MainView, ItRegistersWithTheGameAndHoldsTheLevelsHud) {
   EXPECT_EQ(game->mainView.Get(), mainView);
   EXPECT_EQ(mainView->Level(), level);
   EXPECT_EQ(hud->Owner().Parent(), mainView->HUDParent());
+  const AudioAdUnit::Rect anchor = mainView->AdUnitRect();  // the left column, in the top band
+  EXPECT_GE(anchor.width, engine::ui::kMinTouch);
+  EXPECT_GT(anchor.y, 1920 - 600);
   mainView->ClearHUD();
   Step();
   EXPECT_TRUE(mainView->HUDParent()->Children().empty());
