@@ -19,7 +19,7 @@
 #include "content/services/services_boot.h"
 #include "core/hub/game_master.h"
 #include "engine/scene/world.h"
-#include "platform/temp_folder.h"
+#include "support/temp_folder.h"
 #include "tools/drive/driver.h"
 
 namespace content_test {
