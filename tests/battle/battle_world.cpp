@@ -232,6 +232,7 @@ BattleWorld::BattleWorld(BattleOptions options) {
   hub->Connect(ports, AppSettings{});
   hub->Run(hub->InitDBAndHerosInfo());
   hub->GetUserProfile().SetCurrentLevel(options.levelIndex);
+  hub->GetUserProfile().SetAlliesFormations("");  // the tests fill the boards themselves
   hub->SetActiveEffect(options.effects);
 
   engine::GameObject& levelObject = world->CreateObject("Level");

@@ -6,6 +6,10 @@
 
 #include "battle/base/level.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Quorbel {
 
 class GameFlow : public Base::GameFlow {
@@ -14,6 +18,21 @@ class GameFlow : public Base::GameFlow {
   virtual int RetryCount() const { return 0; }
   /// Opens the warning that a boss stands on the enemy board.
   virtual void ShowPopupBossWarning(const std::string& bossName) {}
+  /// Where the level builds its HUD; none for no HUD.
+  virtual engine::GameObject* GetHUDParent() { return nullptr; }
+  /// The level lets its HUD go.
+  virtual void ClearHUD() {}
+  /// A level is still loading behind the flow's overlay.
+  virtual bool IsLoadingLevel() const { return false; }
+  /// No popup is showing or waiting.
+  virtual bool IsPopupQueueEmpty() const { return true; }
+  /// Opens the popup of that name ("NewCard", "DailyReward", "OfflineGold").
+  virtual void ShowPopup(const std::string& name) {}
+  virtual void ActiveBtnCollection(bool show) {}
+  virtual void ActiveBonusGroup(bool show) {}
+  virtual void ActiveBottomRightBtn(bool show) {}
+  virtual void ActiveSettingBtn() {}
+  virtual void CheckTemporarilyActiveBonus(bool show) {}
 };
 
 }  // namespace Quorbel

@@ -1,6 +1,8 @@
 // The level's states and its ticks.
 #include "battle/level/level.h"
 
+#include <algorithm>
+
 #include "battle/board/faction_board.h"
 #include "battle/heroes/merge_hero.h"
 #include "core/hub/game_master.h"
@@ -26,9 +28,25 @@ void Level::SetState(State newState) {
 
 void Level::OnStateEntered(State entered) {
   switch (entered) {
+    case State::LoadData:
+      Run(LoadLevel());
+      break;
+    case State::WaitStart:
+      if (levelNumber > kLevelAfterTutorial)
+        if (GameFlow* flow = Game()) flow->ActiveBtnCollection(true);
+      InitTutorial();
+      break;
+    case State::DragItem:
+      if (const GameMaster* hub = Hub(); hub && hub->CurrentLevel() > 1)
+        if (LevelView* hud = View()) hud->DisableSortLayerTutorial();
+      if (GameMaster* hub = Hub()) hub->ShowAudioAd();
+      break;
     case State::Fighting:
       fightClock.Reset();
       outcomeTime.reset();
+      LogStartFight();
+      // The board is still whole: the last moment its formation can be saved.
+      if (IsSavePending()) WriteFormation();
       break;
     case State::Win:
       outcomeTime = fightClock.Seconds();
@@ -51,6 +69,24 @@ void Level::TickLevel(float dt) {
 void Level::UpdateLevel(float dt) {
   Base::Level::UpdateLevel(dt);
   if (!IsOnFightClock()) TickLevel(dt);
+  if (state == State::DragItem && !idleHintRunning) Run(UpdateIdleTutorial(dt));
+  if (saveTicker > 0) {
+    saveTicker -= dt;
+    // The chest heroes' own save comes once they all stand.
+    if (saveTicker <= 0 && !placingChestHeroes) SaveHeroFormation();
+    if (placingChestHeroes) saveTicker = std::max(saveTicker, kSaveDelay);
+  }
+  if (state == State::WaitStart) {
+    const GameFlow* flow = Game();
+    if (!flow || (!flow->IsLoadingLevel() && flow->IsPopupQueueEmpty())) {
+      ShowInitialUI();
+      SetState(State::DragItem);
+    }
+  }
+  if (tutorialSystem) {
+    tutorialSystem->UpdateTutorial(dt);
+    if (tutorialSystem->IsFinish()) tutorialSystem.reset();
+  }
 }
 
 void Level::FixedUpateLevel(float dt) {
@@ -100,8 +136,15 @@ FactionBoard* Level::EnemyBoard() const { return factionBoard.Get(); }
 FactionBoard* Level::OurBoard() const { return factionBoardOur.Get(); }
 MergeHero* Level::SelectedHero() const { return mergeItemSelected.Get(); }
 
-bool Level::IsFullBoard() const { return factionBoardOur && factionBoardOur->IsFull(); }
-bool Level::IsBoardEmpty() const { return !factionBoardOur || factionBoardOur->IsEmpty(); }
-int Level::EmptyBoardCount() const { return factionBoardOur ? factionBoardOur->EmptyCount() : 0; }
+bool Level::IsFullBoard() const { return !CanChangeBoard() || EmptyBoardCount() <= 0; }
+bool Level::IsBoardEmpty() const { return (!factionBoardOur || factionBoardOur->IsEmpty()) && pending.empty(); }
+int Level::EmptyBoardCount() const {
+  return factionBoardOur ? factionBoardOur->EmptyCount() - static_cast<int>(pending.size()) : 0;
+}
+
+void Level::SetView(LevelView* source, engine::Component* owner) {
+  view = source;
+  viewOwner = owner;
+}
 
 }  // namespace Quorbel

@@ -9,14 +9,32 @@
 // the fight on they move on the fight clock instead (see fight_clock.h), which
 // takes the game speed into account, so the level multiplies no step by it.
 //
-// What a state does on entry is `OnStateEntered`: the fight resets its clock,
-// and the two outcomes pose both boards, wait, and report to the flow. The
-// level's loading, its HUD, the tutorial and the fairy hook in there and
-// through the virtual drag operations.
+// What a state does on entry is `OnStateEntered`: loading fills both boards
+// and places the heroes won from chests, waiting for the start makes the
+// tutorial, the fight resets its clock and saves a pending formation, and the
+// two outcomes pose both boards, wait, and report to the flow.
 //
-// Split over files by job: level.cpp (states and ticks), level_fight.cpp (the
-// fight and its outcome), level_drag.cpp (picking up and dropping heroes),
-// level_items.cpp (what items ask for) and level_data.cpp (rows, chains, bosses).
+// Placing heroes: every new hero of the player's side takes its seat at once,
+// while its template may still load. Until it stands, its seat is reserved: no
+// other hero is placed or dropped there, the board counts as full when every
+// seat is taken or reserved, and a formation saved meanwhile already holds it.
+// Heroes are placed only before the fight; a fight asked for while heroes are
+// still coming starts once they stand.
+//
+// Saving: every change of the board saves the formation 0.5 s after the last
+// one (`TriggerSaveTicker`); the fight's start, leaving the level and a pause
+// save a pending formation at once. Nothing is saved once the fight has begun,
+// since the board then lacks its dead.
+//
+// The HUD is reached through `LevelView` (see level_view.h), the tutorial
+// through its runner (see tutorial_system.h).
+//
+// Split over files by job: level.cpp (states and ticks), level_load.cpp
+// (loading, the start and the idle hint), level_place.cpp (placing heroes and
+// saving), level_fight.cpp (the fight and its outcome), level_drag.cpp
+// (picking up and dropping heroes), level_tutorial.cpp (what the tutorial
+// drives), level_items.cpp (what items ask for) and level_data.cpp (rows,
+// chains, bosses, unlocks and analytics).
 #pragma once
 
 #include <map>
@@ -29,16 +47,21 @@
 
 #include "battle/base/level_generic.h"
 #include "battle/board/faction_side.h"
+#include "battle/board/seat_grid.h"
 #include "battle/data/master_rows.h"
 #include "battle/items/easing.h"
 #include "battle/level/fight_clock.h"
 #include "battle/level/game_flow.h"
 #include "battle/level/level_item.h"
+#include "battle/level/level_view.h"
 #include "battle/pool/game_pool.h"
 #include "battle/pool/pool_names.h"
+#include "battle/tutorial/tutorial_system.h"
 #include "data/tables/level_data.h"
+#include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/render/camera.h"
+#include "framework/prefab.h"
 
 class GameMaster;
 class UserProfile;
@@ -64,26 +87,45 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   static constexpr int BONUS_DAMGE_LEVEL = 4;  // losses in a row from which the player's heroes hit harder
   static constexpr double kWinPoseSeconds = 1.5;
   static constexpr double kLosePoseSeconds = 1.0;
+  static constexpr float kSaveDelay = 0.5f;         // seconds from the last board change to its save
+  static constexpr float kIdleHintDelay = 2.0f;     // seconds without an action before a hint shows
+  static constexpr int kLevelAfterTutorial = 2;     // the last level number with a tutorial
+  static constexpr int kFirstHintLevel = 3;         // level number from which idle hints show
+  static constexpr int kFirstSkipLevel = 3;         // level number from which the level is past its tutorial
+  static constexpr Seat kTutorialSeatFirst{1, 0};   // where a bought hero stands in the first tutorial
+  static constexpr Seat kTutorialSeatSecond{4, 2};  // and in the second
+  static constexpr const char* kStorageFull = "Your Storage is full. Please purchase more slots.";
+  static constexpr const char* kActionTapButtonBuy = "tap_button_buy";
+  static constexpr const char* kActionDragEnd = "drag_end";
 
   // ---- set on the scene object -------------------------------------------------
   engine::Ref<GamePool> gamePool;
-  engine::Ref<FactionBoard> factionBoard;     // the enemy's
-  engine::Ref<FactionBoard> factionBoardOur;  // the player's
-  engine::Ref<engine::Camera> mainCamera;     // casts the pointer ray for dragging
-  engine::Ref<engine::Camera> mCamera;        // maps world points to HUD positions
-  int boardWidth = 10;                        // world units along x
-  int boardHigh = 9;                          // world units along z
-  int rowSeatNum = 5;                         // seats along x
-  int colSeatNum = 3;                         // seats along z
-  int boardMidSperate = 2;                    // the gap between the boards, world units
-  float atkAdjustMeleeAndRanged = 1.0f;       // above 1 favours melee heroes both ways
+  engine::Ref<FactionBoard> factionBoard;         // the enemy's
+  engine::Ref<FactionBoard> factionBoardOur;      // the player's
+  engine::Ref<engine::Camera> mainCamera;         // casts the pointer ray for dragging
+  engine::Ref<engine::Camera> mCamera;            // maps world points to HUD positions
+  int boardWidth = 10;                            // world units along x
+  int boardHigh = 9;                              // world units along z
+  int rowSeatNum = 5;                             // seats along x
+  int colSeatNum = 3;                             // seats along z
+  int boardMidSperate = 2;                        // the gap between the boards, world units
+  float atkAdjustMeleeAndRanged = 1.0f;           // above 1 favours melee heroes both ways
+  Tervalo::GameFramework::Prefab hudTemplate;     // built once per load under the flow's HUD holder
+  engine::Ref<engine::GameObject> tutorialHands;  // hidden while a hero is dragged
+  engine::Ref<engine::GameObject> tutorialDrag;   // the first tutorial's drag hint
+  engine::Ref<engine::GameObject> tutorialDragH;  // the second's
 
   // ---- the flow ------------------------------------------------------------------
   bool IsLoaded() const override { return isLoaded; }
   void SetData(const Tervalo::GameFramework::LevelDataData& row) override;
   const std::optional<Tervalo::GameFramework::LevelDataData>& LevelData() const { return levelData; }
-  /// Before the fight: one tick of the frame's step. The fight's items move on
-  /// the fight clock instead (`FixedUpateLevel`).
+  /// The generic begin, then loading (`LoadData`).
+  void BeginLevel(bool isRestart) override;
+  /// Saves a pending formation and lets the HUD go.
+  void EndLevel() override;
+  /// Before the fight: one tick of the frame's step, the save wait, the start
+  /// once the flow is ready, the idle hint and the tutorial. The fight's items
+  /// move on the fight clock instead (`FixedUpateLevel`).
   void UpdateLevel(float dt) override;
   /// While fighting, and after the outcome while the poses play: the fight
   /// steps due in this physics step, each followed by one contact step.
@@ -99,19 +141,69 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   bool IsOnFightClock() const { return state == State::Fighting || state == State::Win || state == State::Lose; }
   void SetLoaded(bool loaded) { isLoaded = loaded; }
 
+  // ---- loading -----------------------------------------------------------------------
+  /// Both boards: the enemy from the row, the player's from the profile (the
+  /// first two levels set their own formation and gold).
+  virtual engine::Task<> InitGameBoard();
+  /// The heroes won from chests: on free seats, the rest into storage; one
+  /// save then holds both and the emptied list.
+  engine::Task<> AddTemporaryHeroesToBoard();
+  /// What the flow asks once the level stands (virtual hook for kinds of level).
+  virtual void FinishLoadData() {}
+  /// The controls shown when the level becomes playable.
+  virtual void ShowInitialUI();
+  /// Reads the level's script, "tutorials/" + its name + ".txt", when there is one.
+  void InitTutorial();
+
+  // ---- the HUD --------------------------------------------------------------------------
+  /// The HUD, which `owner` (its component) stands for; dropped with it.
+  void SetView(LevelView* view, engine::Component* owner);
+  /// The HUD's set-up: its skip button and its shop from the row.
+  virtual void InitHUD(LevelView& view, engine::Component* owner);
+  LevelView* View() const { return viewOwner ? view : nullptr; }
+
   // ---- the boards --------------------------------------------------------------------
   /// Places and sizes both boards and makes each the other's target.
   void SetUpBoards();
   FactionBoard* EnemyBoard() const;
   FactionBoard* OurBoard() const;
+  /// Every seat taken or reserved; also once the fight has begun, when no
+  /// hero can come onto the board any more.
   bool IsFullBoard() const;
   bool IsBoardEmpty() const;
   int EmptyBoardCount() const;
 
+  // ---- placing heroes and saving --------------------------------------------------------
+  /// `amount` heroes of the group's first hero, one after the other; the price
+  /// is paid. Started, not awaited, by the HUD.
+  engine::Task<> PurchaseHero(std::string groupID, int amount);
+  /// One hero on a free seat (the tutorial's seat while a script runs), with
+  /// its effect, sound and unlock; none on a full board.
+  engine::Task<engine::Ref<MergeHero>> AddHeroAndCheckUnlockStatus(std::string charID);
+  /// One hero on a free seat, with its effect (storage strip, card collection).
+  engine::Task<> AddHeroToGameboard(std::string charID, bool shouldSaveFormation);
+  /// Heroes still coming onto the board: their seats are reserved.
+  int PendingPlacements() const { return static_cast<int>(pending.size()); }
+  bool IsSeatReserved(Seat seat) const;
+  /// Heroes come onto the board and its formation is saved only before the fight.
+  bool CanChangeBoard() const { return !IsOnFightClock(); }
+  /// The formation the player's board will have once its coming heroes stand.
+  std::string FormationToSave() const;
+  /// Writes the formation and saves the profile at once; nothing once the fight has begun.
+  void SaveHeroFormation();
+  /// Saves 0.5 s from now, restarting a pending wait.
+  void TriggerSaveTicker() { saveTicker = kSaveDelay; }
+  bool IsSavePending() const { return saveTicker > 0; }
+
   // ---- the fight -----------------------------------------------------------------------
+  /// Starts the fight; once coming heroes stand when some are. Nothing once
+  /// the fight has begun or its outcome is decided. A side without heroes
+  /// decides the fight at once.
   void StartFight();
-  /// Decides the fight from both boards' totals instead of playing it.
+  /// Decides the fight from both boards' totals instead of playing it; nothing
+  /// once the outcome is decided.
   void SkipBattle();
+  bool IsOutcomeDecided() const { return state == State::Win || state == State::Lose; }
   /// A hero died: the enemy board empty wins, else the player's empty loses.
   void CheckWinLose();
   /// Items hear that the game speed changed.
@@ -133,12 +225,35 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   virtual engine::Task<> UnSelectMergeItem();
   /// Puts a selected hero back on its seat and ends the drag.
   void ResetMergeItemSelected();
-  /// The tutorial's drag gate: true where the hero on that seat may not be picked up.
-  virtual bool IsLockDrag(int row, int col) const { return false; }
+  /// The tutorial's drag gate: true where the hero on that seat may not be
+  /// picked up. Only the first two levels have one.
+  virtual bool IsLockDrag(int row, int col) const;
   bool IsDraggingHero() const { return SelectedHero() != nullptr; }
   MergeHero* SelectedHero() const;
   /// The pointer's point on the board plane, or the origin when its ray misses it.
   glm::vec3 GetPointOnPlane();
+
+  // ---- the tutorial ----------------------------------------------------------------------------
+  /// Hears the player's actions that a script waits for.
+  engine::Event<std::string> actionEvent;
+  void TriggerAction(const std::string& name) { actionEvent.Raise(name); }
+  void TriggerTapButtonBuyAction() { TriggerAction(kActionTapButtonBuy); }
+  void TriggerDragEnd() { TriggerAction(kActionDragEnd); }
+  /// The runner; an empty one is made when none is held.
+  TutorialSystem& GetTutorialSystem();
+  /// A script still holds commands.
+  bool IsTutorialRunning() const { return tutorialSystem && !tutorialSystem->IsFinish(); }
+  void LockDrag(bool isLock, int row, int col);
+  void ShowButtonBuyAndHideFightBtn(bool isShow, const std::string& boosterData);
+  void ShowHand(const std::string& handName);
+  void ClearHands();
+  void ShowFightBtn();
+  void HighLightBoardTutorial(bool isActive, int row, int col);
+  void HighLightHeroTutorial(bool isActive, int row, int col);
+  void ShowTutorialHand(bool show);
+  bool IsLevelAfterTutorial() const { return levelNumber >= kFirstSkipLevel; }
+  /// An idle hint is under way (at most one at a time).
+  bool IsIdleHintRunning() const { return idleHintRunning; }
 
   // ---- items ------------------------------------------------------------------------------
   /// Registers an item for the ticks and begins it (again, for a reused one).
@@ -200,6 +315,23 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   virtual bool IsBoss(const std::string& id);
   /// A hero placed or merged into existence: the profile unlocks it.
   virtual void CheckUnlockNewHero(const std::string& charID);
+  /// A full board with nothing to merge opens the storage strip for good.
+  void CheckUnlockChest();
+  /// The row's win reward; 0 without a row.
+  int GetWinReward() const { return levelData ? levelData->WinReward : 0; }
+
+  // ---- analytics (with the profile's saved formation) ----------------------------------------------
+  void LogLevelStart() override;
+  void LogLevelFinish() override;
+  void LogLevelFailed() override;
+  void LogStartFight();
+  void LogEventStuckUnlockStorage();
+  void LogEventUnlockCharacter(const std::string& charID);
+  void LogEventRewardAdsWatch(const std::string& where, int multiplier);
+  void LogEventRewardAdsSuccess(const std::string& where, int multiplier);
+
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
  protected:
   /// The entry action of a state just entered.
@@ -208,6 +340,16 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   virtual engine::Task<> TriggerLose();
   /// One tick of every item, then every item's animation.
   void TickLevel(float dt);
+  engine::Task<> LoadLevel();
+  /// The hint shown after two idle seconds: a pair to merge, the storage box, or a button to tap.
+  engine::Task<> UpdateIdleTutorial(float dt);
+  void AddTemporaryHeroesToInventory(const std::vector<std::string>& heroes);
+  /// Places one hero on `seat`, or on a random free seat when that one is taken;
+  /// the seat is reserved until the hero stands.
+  engine::Task<engine::Ref<MergeHero>> PlaceHero(std::string heroId, std::optional<Seat> seat);
+  engine::Task<> StartFightOncePlaced();
+  void BeginFight();
+  void WriteFormation();
   GameFlow* Game() const { return dynamic_cast<GameFlow*>(game.Get()); }
   GameMaster* Hub() const;
 
@@ -222,6 +364,24 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   std::optional<double> outcomeTime;  // fight time at which Win or Lose was entered
   std::map<std::string, std::shared_ptr<const Data::GroupData>> groupDicts;
   std::map<std::string, int> layerIDs;
+  bool isRestart = false;
+  float saveTicker = 0;  // seconds until a pending save; 0 for none
+  float idleTicker = 0;  // seconds since the player's last action
+  bool idleHintRunning = false;
+  bool placingChestHeroes = false;  // the chest heroes' own save comes at their end
+  bool fightAsked = false;          // a fight waits for coming heroes
+  bool isLockDrag = false;
+  int unlockDragRow = 0;
+  int unlockDragCol = 0;
+  std::unique_ptr<TutorialSystem> tutorialSystem;
+
+  struct Placement {
+    int id = 0;
+    std::string heroId;
+    Seat seat;
+  };
+  std::vector<Placement> pending;
+  int placements = 0;
 
  private:
   HeroBars* Bars() const { return barsOwner ? bars : nullptr; }
@@ -229,6 +389,8 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
 
   HeroBars* bars = nullptr;
   engine::Ref<engine::Component> barsOwner;  // the bars are used only while it lives
+  LevelView* view = nullptr;
+  engine::Ref<engine::Component> viewOwner;  // the HUD is used only while it lives
 };
 
 template <class T>

@@ -3,10 +3,13 @@
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
 #include "core/hub/game_master.h"
+#include "framework/haptics/haptic_type.h"
 #include "framework/sound/sound_helper.h"
+#include "framework/ui/warning.h"
 
 namespace Quorbel {
 
+using Tervalo::GameFramework::HapticType;
 using Tervalo::GameFramework::SoundHelper;
 using Tervalo::GameFramework::SoundNames;
 
@@ -37,10 +40,15 @@ void Level::SelectMergeItem(MergeHero& hero) {
   PlaySfx(SoundNames::SFX_SELECT_HERO);
   mergeItemSelected = &hero;
   FactionBoard* ours = factionBoardOur.Get();
-  if (!ours) return;
-  ours->ActiveUnitIcon(true);
+  if (ours) ours->ActiveUnitIcon(true);
   const GameMaster* hub = Hub();
-  if (hub && hub->CurrentLevel() >= kHighlightFromLevel) ours->ProcessHighlightBoard(hero);
+  if (ours && hub && hub->CurrentLevel() >= kHighlightFromLevel) ours->ProcessHighlightBoard(hero);
+  if (LevelView* hud = View()) {
+    hud->ForceHideAllHands();
+    hud->ShowButtonsGroup(false);
+    hud->SetActiveInventory(false);
+  }
+  ShowTutorialHand(false);
 }
 
 void Level::DragMergeItem() {
@@ -50,21 +58,86 @@ void Level::DragMergeItem() {
   hero->UpdateHPPos();
 }
 
+bool Level::IsLockDrag(int row, int col) const {
+  const GameMaster* hub = Hub();
+  if (!hub || hub->CurrentLevel() > 1) return false;
+  if (isLockDrag) return true;
+  return row != unlockDragRow || col != unlockDragCol;
+}
+
 engine::Task<> Level::UnSelectMergeItem() {
   if (state != State::DragItem) co_return;
   const engine::Ref<Level> self(this);
   const engine::Ref<FactionBoard> ours = factionBoardOur;
   const engine::Ref<MergeHero> hero = mergeItemSelected;
-  if (hero && ours) {
-    const MERGE_RESULT result = co_await ours->UnSelectMergeItem(hero);
-    if (!self) co_return;
-    PlaySfx(DropSound(result));
+  auto finish = [&] {
+    if (FactionBoard* board = ours.Get()) {
+      board->ActiveUnitIcon(false);
+      board->ResetHighLight();
+    }
+    mergeItemSelected.Reset();
+    idleTicker = 0;
+    ShowTutorialHand(true);
+  };
+  if (!hero || !ours) {
+    finish();
+    co_return;
   }
-  if (FactionBoard* board = ours.Get()) {
-    board->ActiveUnitIcon(false);
-    board->ResetHighLight();
+  // A seat kept for a hero still coming takes no other.
+  if (IsSeatReserved(ours->GetRowColByPosition(hero->Position()))) ours->ResetMergeItemPos(hero.Get());
+  LevelView* hud = View();
+  if (hud && hud->IsHoverInventoryButton()) {
+    GameMaster* hub = Hub();
+    if (hub && !hub->GetUserProfile().IsStorageFull()) {
+      hub->GetUserProfile().AddToStorage(hero->ID(), false);
+      ours->RemoveItem(hero.Get());
+      PlaySfx(SoundNames::SFX_UN_SELECT_HERO);
+      hud->TriggerAddStorageFX();
+      hud->RefreshInventory(-1);
+      SaveHeroFormation();
+    } else {
+      const MERGE_RESULT result = co_await ours->UnSelectMergeItem(hero);
+      if (!self) co_return;
+      // What the drop did on the board still reaches the save.
+      if (result == MERGE_RESULT::MERGE_FAIL_MOVE_TO_NEW_POS || result == MERGE_RESULT::MERGE_SUCCESS)
+        TriggerSaveTicker();
+      if (LevelView* still = View()) {
+        still->StopAuraFX(false);
+      }
+      if (Warning* line = Warning::Instance(GetWorld())) line->Trigger(kStorageFull);
+    }
+    finish();
+    co_return;
   }
-  mergeItemSelected.Reset();
+  const MERGE_RESULT result = co_await ours->UnSelectMergeItem(hero);
+  if (!self) co_return;
+  PlaySfx(DropSound(result));
+  const GameMaster* hub = Hub();
+  const int index = hub ? hub->CurrentLevel() : -1;
+  switch (result) {
+    case MERGE_RESULT::MERGE_FAIL:
+      TriggerSaveTicker();
+      break;
+    case MERGE_RESULT::MERGE_FAIL_MOVE_TO_NEW_POS:
+      TriggerSaveTicker();
+      if (index == 1 && IsTutorialRunning() && !isLockDrag)
+        if (const MergeHero* moved = hero.Get()) {
+          // The hero the lesson unlocked stays the one that can be picked up.
+          unlockDragRow = moved->Row();
+          unlockDragCol = moved->Col();
+        }
+      if (index == 0) TriggerDragEnd();
+      break;
+    case MERGE_RESULT::MERGE_SUCCESS:
+      if (SoundHelper* sound = SoundHelper::Instance()) sound->TriggerHaptic(HapticType::Light);
+      TriggerSaveTicker();
+      if (index == 1) TriggerDragEnd();
+      break;
+    default:
+      break;
+  }
+  if (LevelView* still = View()) still->ShowButtonsGroup(true);
+  finish();
 }
 
 void Level::ResetMergeItemSelected() {

@@ -21,14 +21,42 @@ void PlaySfx(std::string_view name) {
 }  // namespace
 
 void Level::StartFight() {
+  if (IsOnFightClock() || fightAsked) return;
+  if (!pending.empty()) {
+    // The heroes already paid for join the fight: it starts once they stand.
+    fightAsked = true;
+    ResetMergeItemSelected();
+    Run(StartFightOncePlaced());
+    return;
+  }
+  BeginFight();
+}
+
+engine::Task<> Level::StartFightOncePlaced() {
+  const engine::Ref<Level> self(this);
+  co_await engine::WaitUntil([self] { return !self || self->pending.empty(); });
+  if (!self) co_return;
+  fightAsked = false;
+  if (!IsOnFightClock()) BeginFight();
+}
+
+void Level::BeginFight() {
   PlaySfx(SoundNames::SFX_BATTLE_START);
   ResetMergeItemSelected();
   SetState(State::Fighting);
   if (FactionBoard* enemy = factionBoard.Get()) enemy->StartFight();
   if (FactionBoard* ours = factionBoardOur.Get()) ours->StartFight();
+  if (LevelView* hud = View()) hud->ForceHideAllHands();
+  if (GameFlow* flow = Game()) {
+    flow->ActiveBottomRightBtn(false);
+    flow->ActiveSettingBtn();
+  }
+  // A side with nobody on it has lost before a blow is struck.
+  CheckWinLose();
 }
 
 void Level::SkipBattle() {
+  if (IsOutcomeDecided()) return;
   FactionBoard* enemy = factionBoard.Get();
   FactionBoard* ours = factionBoardOur.Get();
   if (!enemy || !ours) return;
