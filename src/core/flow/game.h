@@ -62,6 +62,8 @@ class Game : public engine::Component {
   int RetryCount() const { return retryCount; }
   bool IsReachedMaxLevel() const { return isReachedMaxLevel; }
   bool IsWin() const { return isWin; }
+  /// The level loaded last is a bonus level.
+  bool IsBonusLevel() const { return isBonusLevel; }
   /// The index of the level-table row last loaded; -1 before the first load.
   int CurrentLevelIndex() const { return currentLevel; }
 
@@ -137,5 +139,6 @@ class Game : public engine::Component {
   int currentLevel = -1;  // the level-table row last loaded
   bool isReachedMaxLevel = false;
   bool isLoading = false;
+  bool isBonusLevel = false;
   bool isShowDownscaleWarning = false;  // the graphics down-scale popup has been shown in this run
 };

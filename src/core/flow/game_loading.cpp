@@ -40,6 +40,7 @@ std::shared_ptr<T> Table(const engine::World& world) {
 
 engine::Task<> Game::LoadLevel(std::string sceneName) {
   co_await LeaveLevel();
+  isBonusLevel = false;
   GameMaster* master = Hub();
   const int profileLevel = master ? master->CurrentLevel() : 0;
   const bool isRestart = currentLevel == profileLevel;
@@ -84,6 +85,7 @@ engine::Task<> Game::LoadLevel(std::string sceneName) {
 
 engine::Task<> Game::LoadBonusLevel(std::string sceneName) {
   co_await LeaveLevel();
+  isBonusLevel = true;
   co_await LoadScene(std::move(sceneName));
 
   GameMaster* master = Hub();
