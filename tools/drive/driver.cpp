@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "content/scenes/game_scenes.h"
 #include "content/services/services_scene.h"
 #include "engine/ui/ui_system.h"
 #include "engine/views/view_manager.h"
@@ -237,18 +238,20 @@ nlohmann::ordered_json Driver::State() {
   Json state;
   const glm::ivec2 screen = impl->Screen();
   state["time"] = std::round(app->World().time.unscaledTime * 100.0) / 100.0;
-  state["game"] = nullptr;
-  state["phase"] = nullptr;
-  state["level"] = nullptr;
-  state["bonus"] = false;
+  const content::FlowState flow = content::ReadFlowState(app->World());
+  const auto orNull = [](const auto& value) { return value ? Json(*value) : Json(nullptr); };
+  state["game"] = orNull(flow.game);
+  state["phase"] = orNull(flow.phase);
+  state["level"] = orNull(flow.level);
+  state["bonus"] = flow.bonus;
   if (auto gold = content::PlayerGold(app->World())) {
     state["gold"] = *gold;
   } else {
     state["gold"] = nullptr;
   }
-  state["ours"] = nullptr;
-  state["theirs"] = nullptr;
-  state["storage"] = Json::array();
+  state["ours"] = orNull(flow.ours);
+  state["theirs"] = orNull(flow.theirs);
+  state["storage"] = flow.storage;
   Json popups = Json::array();
   if (auto* views = app->World().Service<engine::ViewManager>())
     for (const auto& name : views->PopupNames()) popups.push_back(name);
