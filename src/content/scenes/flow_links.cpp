@@ -1,8 +1,8 @@
 #include "content/scenes/flow_links.h"
 
 #include "battle/base/level.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/views/main_game_view.h"
 #include "ui/views/result_view.h"
 
