@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "content/scenes.h"
+#include "content/services/services_scene.h"
+#include "content/services/services_setup.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_system.h"
 #include "engine/animation/clip_library.h"
@@ -16,9 +18,13 @@
 #include "engine/physics/contact_system.h"
 #include "engine/physics/pointer_picker.h"
 #include "engine/render/image_store.h"
+#include "engine/render/model_library.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_system.h"
+#include "platform/desktop/sdk/desktop_sdks.h"
+#include "platform/desktop/sdk/house_ad_painter.h"
+#include "platform/file_system.h"
 
 namespace quorbel {
 
@@ -36,6 +42,8 @@ App::App(AppOptions options, AppPlatform platform) : options(std::move(options))
   assets = std::make_unique<engine::Assets>(
       this->options.assetsRoot.empty() ? engine::Assets::DefaultRoot() : this->options.assetsRoot, *images);
   audio = std::make_unique<engine::Audio>(engine::AudioOptions{.useDevice = this->options.audioDevice});
+  sdks = std::make_unique<platform::DesktopSdks>(
+      platform::DesktopSdkOptions{.dataFolder = platform.files.Root(), .remoteSource = this->options.remoteConfig});
   world = std::make_unique<engine::World>(this->options.seed);
   world->Provide(images.get());
   world->Provide(assets.get());
@@ -47,11 +55,23 @@ App::App(AppOptions options, AppPlatform platform) : options(std::move(options))
   particles = std::make_unique<engine::ParticleRunner>(*world);
   contacts = std::make_unique<engine::ContactSystem>(*world);
   ui = std::make_unique<engine::ui::UiSystem>(*world, *assets);
+  // The banner draws above the game's UI and world: a press on it that the
+  // UI left goes to the ad network before world picking sees it.
+  world->AddSystem(engine::Phase::Input, [this](float) {
+    engine::Input& input = world->input;
+    const engine::Pointer& pointer = input.GetPointer(0);
+    if (pointer.pressed && !input.PressConsumed(0) && sdks->ads.Press(pointer.position)) input.ConsumePress(0);
+  });
   picker = std::make_unique<engine::PointerPicker>(*world);
+  sdks->ProvideTo(*world, [this](bool paused) {
+    adPaused = paused;
+    ApplyPause();
+  });
 }
 
 App::~App() {
   world->DestroyAll();
+  adPainter.reset();
   renderer.reset();
   picker.reset();
   ui.reset();
@@ -88,8 +108,11 @@ bool App::Start(std::string* error) {
   }
   effects = std::move(effectLibrary);
   world->Provide(effects.get());
+  models = std::make_unique<engine::ModelLibrary>(*assets);
+  world->Provide(models.get());
 
   content::RegisterScenes(*world);
+  StartServices();
   world->Instantiate("Boot", [](engine::GameObject& root) { content::StartFirstScene(root); });
   return true;
 }
@@ -97,6 +120,9 @@ bool App::Start(std::string* error) {
 void App::Frame(float seconds, glm::ivec2 screenSize) {
   screen = screenSize;
   world->input.SetScreenSize(screen);
+  sdks->ads.SetScreenSize(screen);
+  sdks->BeforeFrame(seconds);
+  if (sdks->ads.Card()) return FrameBehindCard();
   ui->Layout(screen);
   world->Step(seconds);
   audio->Update(world->time.unscaledDeltaTime);
@@ -118,6 +144,8 @@ App::DrawResult App::Draw(glm::ivec2 screenSize) {
   engine::Renderer* r = GetRenderer();
   if (!r) return {};
   ui->BuildDrawList(uiDrawList, screenSize);
+  PaintAds(screenSize);
+  r->quality = displayQuality;
   r->Draw(world.get(), uiDrawList, screenSize);
   return {r->Stats().drawCalls, r->Stats().triangles};
 }
@@ -126,22 +154,59 @@ engine::Image App::DrawToImage(glm::ivec2 size, DrawResult* result) {
   engine::Renderer* r = GetRenderer();
   if (!r) return {};
   ui->BuildDrawList(uiDrawList, size);
+  PaintAds(size);
+  r->quality = displayQuality;
   engine::Image image = r->DrawToImage(world.get(), uiDrawList, size);
   if (result) *result = {r->Stats().drawCalls, r->Stats().triangles};
   return image;
 }
 
 void App::SetPaused(bool paused) {
+  osPaused = paused;
+  ApplyPause();
+}
+
+bool App::Paused() const { return osPaused; }
+
+void App::ApplyPause() {
+  // The game stands still while either the platform or a full-screen ad holds it.
+  const bool paused = osPaused || adPaused;
   if (paused == world->Paused()) return;
   world->SetPaused(paused);
   audio->SetPaused(paused);
 }
 
-bool App::Paused() const { return world->Paused(); }
-
 void App::Quit() {
   SetPaused(true);  // a phone pauses an app before it ends it
   world->Quit();
 }
+
+// ---- the outside services ---------------------------------------------------------
+
+void App::StartServices() {
+  content::BuildServicesScene(*world, {.clock = platform.clock,
+                                       .files = platform.files,
+                                       .preferences = platform.preferences,
+                                       .vibrator = platform.vibrator,
+                                       .links = platform.links,
+                                       .notifications = platform.notifications,
+                                       .assets = *assets,
+                                       .renderQuality = displayQuality});
+}
+
+void App::FrameBehindCard() {
+  engine::Input& input = world->input;
+  input.BeginFrame();
+  const engine::Pointer& pointer = input.GetPointer(0);
+  if (pointer.pressed) sdks->ads.Press(pointer.position);
+}
+
+void App::PaintAds(glm::ivec2 size) {
+  if (!adPainter) adPainter = std::make_unique<platform::HouseAdPainter>(*assets, ui->Fonts());
+  sdks->ads.SetScreenSize(size);
+  adPainter->Paint(sdks->ads, uiDrawList);
+}
+
+platform::EventSink App::EventSink() { return sdks->events.Sink(); }
 
 }  // namespace quorbel

@@ -11,7 +11,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/render_quality.h"
 #include "engine/scene/world.h"
+#include "platform/event_sink.h"
 
 namespace engine {
 class Assets;
@@ -23,6 +25,7 @@ class ParticleRunner;
 class PointerPicker;
 class ClipLibrary;
 class ImageStore;
+class ModelLibrary;
 class Renderer;
 struct Image;
 class Tweener;
@@ -33,6 +36,8 @@ class UiSystem;
 
 namespace platform {
 class Clock;
+class DesktopSdks;
+class HouseAdPainter;
 class FileSystem;
 class Links;
 class Notifications;
@@ -84,7 +89,8 @@ class App {
   engine::Image DrawToImage(glm::ivec2 size, DrawResult* result = nullptr);
   engine::Renderer* GetRenderer();
 
-  /// The app went to the background (true) or came back.
+  /// The app went to the background (true) or came back. A full-screen ad
+  /// pauses the game too, without this saying so.
   void SetPaused(bool paused);
   bool Paused() const;
   /// The app quits: the game saves what it must.
@@ -97,7 +103,23 @@ class App {
   const AppPlatform& Platform() const { return platform; }
   glm::ivec2 Screen() const { return screen; }
 
+  // ---- the outside services ----------------------------------------------------
+  /// The desktop forms of the outside SDKs: the house ad network (with its fill
+  /// switch), reachability, the backend, attribution, social and review, and
+  /// the event log `events.jsonl` in the data folder.
+  platform::DesktopSdks& Sdks() { return *sdks; }
+  /// A sink into the event log, for the platform's desktop forms (vibration,
+  /// links, notifications). It must not outlive the App.
+  platform::EventSink EventSink();
+
  private:
+  void StartServices();
+  /// A frame behind a full-screen card: the game stands still, and the card
+  /// alone hears the pointer.
+  void FrameBehindCard();
+  void PaintAds(glm::ivec2 size);
+  void ApplyPause();
+
   AppOptions options;
   AppPlatform platform;
   glm::ivec2 screen{540, 960};
@@ -108,6 +130,7 @@ class App {
   std::unique_ptr<engine::ImageStore> images;
   std::unique_ptr<engine::Assets> assets;
   std::unique_ptr<engine::Audio> audio;
+  std::unique_ptr<platform::DesktopSdks> sdks;  // outlives the world's objects, which call it
   std::unique_ptr<engine::World> world;
   std::unique_ptr<engine::ui::UiSystem> ui;
   std::unique_ptr<engine::AnimatorSystem> animators;
@@ -117,8 +140,15 @@ class App {
   std::unique_ptr<engine::PointerPicker> picker;  // after the UI, which takes the presses it can
   std::unique_ptr<engine::EffectLibrary> effects;
   std::unique_ptr<engine::ClipLibrary> clipLibrary;
+  std::unique_ptr<engine::ModelLibrary> models;
   std::unique_ptr<engine::Renderer> renderer;  // made at the first draw, in the drawing context
   bool rendererFailed = false;
+
+  // ---- the outside services ----
+  engine::RenderQuality displayQuality;                 // as the quality presets set it
+  std::unique_ptr<platform::HouseAdPainter> adPainter;  // made at the first draw
+  bool osPaused = false;                                // the platform's pause
+  bool adPaused = false;                                // a full-screen card's
 };
 
 }  // namespace quorbel

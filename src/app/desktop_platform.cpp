@@ -26,9 +26,16 @@ struct DesktopPlatform::Parts {
   std::unique_ptr<platform::DesktopFileSystem> files;
   std::unique_ptr<platform::FilePreferences> preferences;
   platform::DesktopClock clock;
-  platform::RecordingVibrator vibrator;
-  platform::DesktopLinks links;
-  platform::DesktopNotifications notifications;
+  // The forms report to the running game's event log, once there is one.
+  platform::EventSink events;
+  platform::EventSink Report() {
+    return [this](const platform::PlatformEvent& event) {
+      if (events) events(event);
+    };
+  }
+  platform::RecordingVibrator vibrator{Report()};
+  platform::DesktopLinks links{Report()};
+  platform::DesktopNotifications notifications{Report()};
   std::unique_ptr<platform::Window> window;
 };
 
@@ -72,6 +79,7 @@ uint64_t DesktopPlatform::Seed() const { return static_cast<uint64_t>(parts->clo
 
 int DesktopPlatform::Run(App& app) {
   platform::Window& window = *parts->window;
+  parts->events = app.EventSink();
   double last = parts->clock.MonotonicSeconds();
   for (;;) {
     for (platform::AppEvent event : window.PumpEvents(app.World().input)) {
@@ -84,6 +92,7 @@ int DesktopPlatform::Run(App& app) {
           break;
         case platform::AppEvent::Quit:
           app.Quit();
+          parts->events = nullptr;
           return 0;
       }
     }

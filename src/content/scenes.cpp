@@ -1,6 +1,8 @@
 #include "content/scenes.h"
 
+#include "content/scenes/game_scenes.h"
 #include "content/showcase_scene.h"
+#include "core/flow/game.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -16,7 +18,12 @@ class Boot final : public engine::Component {
 };
 }  // namespace
 
-void RegisterScenes(engine::World& world) { world.RegisterScene(kShowcaseScene, BuildShowcaseScene); }
+void RegisterScenes(engine::World& world) {
+  world.RegisterScene(kPreloadScene, BuildPreloadGlobalServices);
+  world.RegisterScene(Game::kLevelScene, BuildMainGameScene);
+  world.RegisterScene(Game::kBonusScene, BuildBonusGameScene);
+  world.RegisterScene(kShowcaseScene, BuildShowcaseScene);  // kept for looking at the art alone
+}
 
 void StartFirstScene(engine::GameObject& boot) {
   boot.GetWorld().DontDestroyOnLoad(boot);

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "content/meadow.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -97,7 +100,33 @@ void BuildGiftPopup(engine::GameObject& root) {
 
 }  // namespace
 
+/// Heroes on their seats, each breathing in its idle clip; ours wear blue, theirs red.
+void PlaceHeroes(engine::World& world) {
+  struct OnSeat {
+    const char* model;
+    const char* controller;
+    int column, row;
+    bool ours;
+  };
+  constexpr OnSeat kHeroes[] = {
+      {"models/heroes/fox.json", "hero_melee", 2, 2, true},
+      {"models/heroes/rabbit.json", "hero_ranged", 1, 0, true},
+      {"models/heroes/fox.json", "hero_melee", 3, 1, true},
+      {"models/heroes/fox.json", "hero_melee", 1, 4, false},
+      {"models/heroes/rabbit.json", "hero_ranged", 3, 5, false},
+  };
+  for (const OnSeat& hero : kHeroes) {
+    engine::MeshRenderer* renderer =
+        PlaceModel(world, hero.model, SeatPosition(hero.column, hero.row), 180, hero.ours ? kOurCloth : kTheirCloth);
+    if (!renderer) continue;
+    renderer->Owner().Add<engine::Animator>().UseController(hero.controller);
+  }
+}
+
 void BuildShowcaseScene(engine::World& world) {
+  if (BuildMeadow(world)) PlaceHeroes(world);
+  AddBoardCamera(world);
+
   auto* views = world.Service<engine::ViewManager>();
   if (!views) views = &engine::ViewManager::Create(world);
   views->RegisterPopup(kGiftPopup, BuildGiftPopup);

@@ -6,7 +6,7 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/process.h"
 #include "platform/desktop/recording_vibrator.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "platform/desktop/desktop_file_system.h"
 #include "platform/desktop/file_preferences.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace platform;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/input.h"
 #include "platform/desktop/sdl_window.h"
+#include "support/gl_drivers.h"
 
 using namespace platform;
 
@@ -53,6 +54,7 @@ TEST(DesktopWindow, OpensAnEs3ContextWithNoDisplay) {
   VideoDriver offscreen("offscreen");
   auto window = OpenDesktopWindow({.size = {360, 640}});
   ASSERT_TRUE(window) << window.Error();
+  test_support::PinLoadedGlDrivers();  // and the ones the context loaded
   EXPECT_EQ((*window)->GlVersion().rfind("OpenGL ES 3", 0), 0u) << (*window)->GlVersion();
   EXPECT_EQ((*window)->Size(), glm::ivec2(360, 640));
   EXPECT_GE((*window)->Dpi(), 320.0f);  // a phone's density: the game picks its High preset

@@ -3,10 +3,10 @@
 // sanitizer_setup.cpp). Call it once a context exists.
 #pragma once
 
+#include <string>
+
 #include <dlfcn.h>
 #include <link.h>
-
-#include <string>
 
 namespace test_support {
 
@@ -15,7 +15,8 @@ inline void PinLoadedGlDrivers() {
       [](dl_phdr_info* info, size_t, void*) {
         const std::string name = info->dlpi_name ? info->dlpi_name : "";
         for (const char* driver : {"_dri.so", "libEGL_mesa.so", "libGLX_mesa.so", "libglapi.so", "libLLVM"})
-          if (name.find(driver) != std::string::npos) (void)dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+          if (name.find(driver) != std::string::npos)
+            (void)dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;
       },
       nullptr);

@@ -3,10 +3,10 @@
 // which the leak checker would count against the game. A test that makes a GL
 // context pins the drivers in memory (support/gl_drivers.h), so that their
 // names are still known when the leak check runs, and these patterns leave them
-// out; stacks are walked in full, since the drivers keep no frame pointers.
+// out. (Walking stacks in full, for the drivers' frames, would hang in the
+// software rasteriser's generated code.)
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libEGL_mesa.so\n"

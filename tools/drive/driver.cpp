@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "content/scenes/game_scenes.h"
+#include "content/services/services_scene.h"
 #include "engine/ui/ui_system.h"
 #include "engine/views/view_manager.h"
 #include "platform/clock.h"
@@ -16,6 +18,7 @@
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/file_preferences.h"
 #include "platform/desktop/recording_vibrator.h"
+#include "platform/desktop/sdk/desktop_sdks.h"
 #include "tools/drive/shot.h"
 
 namespace quorbel {
@@ -50,9 +53,16 @@ struct Driver::Impl {
   platform::VirtualClock clock;
   std::unique_ptr<platform::DesktopFileSystem> files;
   std::unique_ptr<platform::FilePreferences> preferences;
-  platform::RecordingVibrator vibrator;
-  platform::DesktopLinks links{{}, ""};  // records, never opens a browser
-  platform::DesktopNotifications notifications{{}, "Quorbel", ""};
+  // The forms report to the game's event log while there is a game.
+  platform::EventSink events;
+  platform::EventSink Report() {
+    return [this](const platform::PlatformEvent& event) {
+      if (events) events(event);
+    };
+  }
+  platform::RecordingVibrator vibrator{Report()};
+  platform::DesktopLinks links{Report(), ""};  // records, never opens a browser
+  platform::DesktopNotifications notifications{Report(), "Quorbel", ""};
   std::unique_ptr<Shooter> shooter;
 
   glm::ivec2 Screen() const { return options.size; }
@@ -61,6 +71,7 @@ struct Driver::Impl {
 Driver::Driver(DriverOptions options) : impl(std::make_unique<Impl>()) { impl->options = std::move(options); }
 
 Driver::~Driver() {
+  impl->events = nullptr;
   app.reset();  // the game before the platform it stands on
 }
 
@@ -81,6 +92,7 @@ bool Driver::Start(std::string* error) {
   app = std::make_unique<App>(
       AppOptions{.remoteConfig = impl->options.remoteConfig, .seed = impl->options.seed, .audioDevice = false},
       AppPlatform{impl->clock, *impl->files, *impl->preferences, impl->vibrator, impl->links, impl->notifications});
+  impl->events = app->EventSink();
   if (!app->Start(error)) return false;
   Step();  // the first frame: the boot object loads the first scene
   return true;
@@ -91,9 +103,21 @@ void Driver::Step() {
   app->Frame(kFrame, impl->Screen());
 }
 
-std::optional<glm::vec2> Driver::ControlCentre(const std::string& name) {
+std::vector<Driver::Control> Driver::Controls() {
+  std::vector<Control> out;
+  // A full-screen card covers the game: only its own controls can be reached.
+  const platform::HouseAdNetwork& ads = app->Sdks().ads;
+  if (ads.Card()) {
+    for (const auto& control : ads.Controls()) out.push_back({control.name, control.rect});
+    return out;
+  }
   app->Ui().Layout(impl->Screen());
-  for (const auto& control : app->Ui().Controls(impl->Screen()))
+  for (const auto& control : app->Ui().Controls(impl->Screen())) out.push_back({control.name, control.rect});
+  return out;
+}
+
+std::optional<glm::vec2> Driver::ControlCentre(const std::string& name) {
+  for (const Control& control : Controls())
     if (control.name == name)
       return glm::vec2(control.rect.x + control.rect.z * 0.5f, control.rect.y + control.rect.w * 0.5f);
   return std::nullopt;
@@ -189,6 +213,17 @@ std::string Driver::Carry(const std::vector<std::string>& words) {
     lastDraw = *stats;
     return {};
   }
+  if (verb == "ads" && args == 1) {
+    auto fill = platform::ParseAdFill(words[1]);
+    if (!fill) return "ads takes fill, none, hang or fail";
+    app->Sdks().ads.SetFill(*fill);
+    return {};
+  }
+  if (verb == "network" && args == 1) {
+    if (words[1] != "on" && words[1] != "off") return "network takes on or off";
+    app->Sdks().reachability.Set(words[1] == "on");
+    return {};
+  }
   if (verb == "quit" && args == 0) {
     app->Quit();
     finished = true;
@@ -203,22 +238,28 @@ nlohmann::ordered_json Driver::State() {
   Json state;
   const glm::ivec2 screen = impl->Screen();
   state["time"] = std::round(app->World().time.unscaledTime * 100.0) / 100.0;
-  state["game"] = nullptr;
-  state["phase"] = nullptr;
-  state["level"] = nullptr;
-  state["bonus"] = false;
-  state["gold"] = nullptr;
-  state["ours"] = nullptr;
-  state["theirs"] = nullptr;
-  state["storage"] = Json::array();
+  const content::FlowState flow = content::ReadFlowState(app->World());
+  const auto orNull = [](const auto& value) { return value ? Json(*value) : Json(nullptr); };
+  state["game"] = orNull(flow.game);
+  state["phase"] = orNull(flow.phase);
+  state["level"] = orNull(flow.level);
+  state["bonus"] = flow.bonus;
+  if (auto gold = content::PlayerGold(app->World())) {
+    state["gold"] = *gold;
+  } else {
+    state["gold"] = nullptr;
+  }
+  state["ours"] = orNull(flow.ours);
+  state["theirs"] = orNull(flow.theirs);
+  state["storage"] = flow.storage;
   Json popups = Json::array();
   if (auto* views = app->World().Service<engine::ViewManager>())
     for (const auto& name : views->PopupNames()) popups.push_back(name);
   state["popups"] = popups;
   state["ad"] = nullptr;
+  if (auto card = app->Sdks().ads.CardName()) state["ad"] = std::string(*card);
   Json controls = Json::array();
-  app->Ui().Layout(screen);
-  for (const auto& control : app->Ui().Controls(screen)) {
+  for (const Control& control : Controls()) {
     controls.push_back({{"name", control.name},
                         {"rect",
                          {std::lround(control.rect.x), std::lround(control.rect.y), std::lround(control.rect.z),

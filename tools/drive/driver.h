@@ -46,7 +46,13 @@ class Driver {
   void Step();
 
  private:
+  struct Control {
+    std::string name;
+    glm::vec4 rect;  // x, y, width, height in pixels
+  };
   std::string Carry(const std::vector<std::string>& words);  // empty, or why it could not be done
+  /// What a press at each control's centre would reach now.
+  std::vector<Control> Controls();
   std::optional<glm::vec2> ControlCentre(const std::string& name);
   nlohmann::ordered_json State();
 

@@ -13,7 +13,7 @@ namespace {
 
 enum ContactKind { kEnter, kStay, kExit };
 
-bool BoundsTouch(const Bounds& x, const Bounds& y) {
+bool BoundsTouch(const ShapeBounds& x, const ShapeBounds& y) {
   return x.min.x <= y.max.x && y.min.x <= x.max.x && x.min.y <= y.max.y && y.min.y <= x.max.y && x.min.z <= y.max.z &&
          y.min.z <= x.max.z;
 }
@@ -92,7 +92,7 @@ std::vector<ContactSystem::Pair> ContactSystem::FindPairs() {
   struct Entry {
     Collider* collider;
     WorldShape shape;
-    Bounds bounds;
+    ShapeBounds bounds;
   };
   std::vector<Entry> entries;
   colliders.ForEachActive([&](Collider& c) {

@@ -191,7 +191,7 @@ float SegmentDistance(glm::vec3 p0, glm::vec3 p1, glm::vec3 q0, glm::vec3 q1) {
   return glm::length((p0 + d1 * s) - (q0 + d2 * t));
 }
 
-Bounds BoundsOf(const WorldShape& shape) {
+ShapeBounds BoundsOf(const WorldShape& shape) {
   switch (shape.kind) {
     case WorldShape::Kind::Sphere:
       return {shape.center - glm::vec3(shape.radius), shape.center + glm::vec3(shape.radius)};

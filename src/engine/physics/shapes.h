@@ -25,11 +25,12 @@ struct WorldShape {
   static WorldShape Box(glm::vec3 center, glm::mat3 axes, glm::vec3 halfExtents);
 };
 
-struct Bounds {
+/// An axis-aligned box round a shape, world units.
+struct ShapeBounds {
   glm::vec3 min{0.0f}, max{0.0f};
 };
 
-Bounds BoundsOf(const WorldShape& shape);
+ShapeBounds BoundsOf(const WorldShape& shape);
 bool Overlap(const WorldShape& x, const WorldShape& y);
 /// The distance along `ray` at which it enters `shape`, if it does within
 /// `maxDistance`. A ray that starts inside does not hit.

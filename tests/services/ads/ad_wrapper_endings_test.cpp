@@ -37,6 +37,9 @@ struct Ending {
   const char* countdown;  // the watchdog's event, if it ends the request
 };
 
+// The case's name stands for it in test listings.
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 class AdEndings : public testing::TestWithParam<Ending> {};
 
 TEST_P(AdEndings, GiveOneCallbackAndResumeBeforeIt) {

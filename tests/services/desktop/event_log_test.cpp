@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "services/support/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::vector<std::string> Lines(const std::filesystem::path& file) {
 }
 
 TEST(EventLog, WritesOneLinePerEventWithItsParametersInOrder) {
-  services_test::TempFolder folder;
+  TempFolder folder;
   platform::EventLog log(folder.Path() / "events.jsonl");
   const platform::EventParam params[] = {{"zeta", int64_t{1}}, {"alpha", 2.5}, {"mid", std::string("x")}};
   log.Append("analytics", "level_start", params);
@@ -31,7 +31,7 @@ TEST(EventLog, WritesOneLinePerEventWithItsParametersInOrder) {
 }
 
 TEST(EventLog, MovesAFullFileAsideAndStartsAgain) {
-  services_test::TempFolder folder;
+  TempFolder folder;
   constexpr std::uintmax_t kLimit = 200;
   platform::EventLog log(folder.Path() / "events.jsonl", kLimit);
   for (int i = 0; i < 10; ++i) log.Append("social", "activate_app");  // 50 bytes a line

@@ -17,7 +17,7 @@
 #include "platform/clock.h"
 #include "platform/desktop/sdk/desktop_sdks.h"
 #include "services/support/memory_preferences.h"
-#include "services/support/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace services_test {
 

@@ -1,0 +1,91 @@
+#include "battle/heroes/ranged_hero.h"
+
+#include <cmath>
+
+#include "battle/board/faction_board.h"
+#include "battle/level/level.h"
+#include "engine/scene/game_object.h"
+
+namespace Quorbel {
+
+namespace {
+
+int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace
+
+void RangedHero::BeginLevel() {
+  MergeHero::BeginLevel();
+  Level* owner = level.Get();
+  if (!owner) return;
+  owner->PreloadArrow(arrowType);
+  owner->PreloadPool(PoolName(arrowType));
+  owner->PreloadPool(PoolName(VFXArcheryType));
+}
+
+void RangedHero::FindTarget() {
+  const FactionBoard* board = factionBoard.Get();
+  const FactionBoard* enemies = board ? board->FactionBoardTarget() : nullptr;
+  MergeHero* target = enemies ? enemies->FindNearestHero(*this) : nullptr;
+  heroTarget = target;
+  RotateBodyToTarget(target);
+  SetState(target ? HeroState::ATTACK : HeroState::IDLE);
+}
+
+glm::vec3 RangedHero::ArrowPosition(int index) const {
+  if (arrowPoint.empty() && index == 0) return GetHitPoint();
+  if (index < 0 || index >= static_cast<int>(arrowPoint.size())) return glm::vec3(0.0f);
+  const engine::GameObject* point = arrowPoint[static_cast<size_t>(index)].Get();
+  return point ? point->transform.Position() : GetHitPoint();
+}
+
+glm::vec3 RangedHero::ArrowForward(int index) const {
+  if (index < 0 || index >= static_cast<int>(arrowPoint.size())) return Owner().transform.Forward();
+  const engine::GameObject* point = arrowPoint[static_cast<size_t>(index)].Get();
+  return point ? point->transform.Forward() : Owner().transform.Forward();
+}
+
+std::vector<int> RangedHero::ArrowShares() const {
+  const int n = ArrowPointCount();
+  const int rowAtk = characterData ? characterData->ATK : atk;
+  const int share = rowAtk / n;
+  const int last = rowAtk - share * (n - 1);
+  std::vector<int> shares(static_cast<size_t>(n), share);
+  shares.back() = last;
+  if (factionSide == FactionSide::OUR_SIDE) {
+    const Level* owner = level.Get();
+    const float bonus = owner ? owner->GetBonusDamage() : 1.0f;
+    for (int& s : shares) s = RoundHalfEven(bonus * static_cast<float>(s));
+  }
+  return shares;
+}
+
+void RangedHero::TriggerAttackAnim() {
+  if (!level || !heroTarget) return;
+  Run(Shoot(heroTarget));
+}
+
+engine::Task<> RangedHero::Shoot(engine::Ref<MergeHero> target) {
+  const engine::Ref<RangedHero> self(this);
+  const std::vector<int> shares = ArrowShares();
+  for (int i = 0; i < static_cast<int>(shares.size()); ++i) {
+    Level* owner = level.Get();
+    if (!owner) co_return;
+    co_await owner->SpawnMuzzleVFX(ArrowPosition(i), ArrowForward(i), std::string(PoolName(VFXArcheryType)));
+    if (!self) co_return;
+    co_await SpawnArrowAt(arrowType, ArrowPosition(i), target, shares[static_cast<size_t>(i)], ARROW_FLY_HEIGHT,
+                          kFlightTimeFromDistance, nullptr);
+    if (!self) co_return;
+  }
+  if (Level* owner = level.Get()) owner->PlayRangerShotSfx(arrowType);
+}
+
+engine::Task<> RangedHero::SpawnArrowAt(RangerArrow type, glm::vec3 position, engine::Ref<MergeHero> hero, int damage,
+                                        float up, float flyTimer, Easing easing) {
+  Level* owner = level.Get();
+  if (!owner) co_return;
+  co_await owner->SpawnArrow(type, position, engine::Ref<RangedHero>(this), hero, damage, up, flyTimer,
+                             std::move(easing));
+}
+
+}  // namespace Quorbel

@@ -1,0 +1,150 @@
+// The level's states and its ticks.
+#include "battle/level/level.h"
+
+#include <algorithm>
+
+#include "battle/board/faction_board.h"
+#include "battle/heroes/merge_hero.h"
+#include "core/hub/game_master.h"
+#include "engine/core/log.h"
+#include "engine/physics/contact_system.h"
+
+template class Base::LevelItemGeneric<Quorbel::Level, Quorbel::LevelItem>;
+
+namespace Quorbel {
+
+GameMaster* Level::Hub() const { return GameMaster::Instance(GetWorld()); }
+
+void Level::SetData(const Tervalo::GameFramework::LevelDataData& row) { levelData = row; }
+
+void Level::SetState(State newState) {
+  if (newState == state) {
+    engine::LogWarning("newState same with state");
+    return;
+  }
+  state = newState;
+  OnStateEntered(newState);
+}
+
+void Level::OnStateEntered(State entered) {
+  switch (entered) {
+    case State::LoadData:
+      Run(LoadLevel());
+      break;
+    case State::WaitStart:
+      if (levelNumber > kLevelAfterTutorial)
+        if (GameFlow* flow = Game()) flow->ActiveBtnCollection(true);
+      InitTutorial();
+      break;
+    case State::DragItem:
+      if (const GameMaster* hub = Hub(); hub && hub->CurrentLevel() > 1)
+        if (LevelView* hud = View()) hud->DisableSortLayerTutorial();
+      if (GameMaster* hub = Hub()) hub->ShowAudioAd();
+      break;
+    case State::Fighting:
+      fightClock.Reset();
+      outcomeTime.reset();
+      LogStartFight();
+      // The board is still whole: the last moment its formation can be saved.
+      if (IsSavePending()) WriteFormation();
+      break;
+    case State::Win:
+      outcomeTime = fightClock.Seconds();
+      Run(TriggerWin());
+      break;
+    case State::Lose:
+      outcomeTime = fightClock.Seconds();
+      Run(TriggerLose());
+      break;
+    default:
+      break;
+  }
+}
+
+void Level::TickLevel(float dt) {
+  TickItems(dt, [](LevelItem& item, float step) { item.UpdateLevel(step); });
+  TickItems(dt, [](LevelItem& item, float step) { item.AnimateLevel(step); });
+}
+
+void Level::UpdateLevel(float dt) {
+  Base::Level::UpdateLevel(dt);
+  if (!IsOnFightClock()) TickLevel(dt);
+  if (state == State::DragItem && !idleHintRunning) Run(UpdateIdleTutorial(dt));
+  if (saveTicker > 0) {
+    saveTicker -= dt;
+    // The chest heroes' own save comes once they all stand.
+    if (saveTicker <= 0 && !placingChestHeroes) SaveHeroFormation();
+    if (placingChestHeroes) saveTicker = std::max(saveTicker, kSaveDelay);
+  }
+  if (state == State::WaitStart) {
+    const GameFlow* flow = Game();
+    if (!flow || (!flow->IsLoadingLevel() && flow->IsPopupQueueEmpty())) {
+      ShowInitialUI();
+      SetState(State::DragItem);
+    }
+  }
+  if (tutorialSystem) {
+    tutorialSystem->UpdateTutorial(dt);
+    if (tutorialSystem->IsFinish()) tutorialSystem.reset();
+  }
+}
+
+void Level::FixedUpateLevel(float dt) {
+  if (!IsOnFightClock()) return;
+  // A spawn that waits for its template holds the fight, so that it lands at
+  // the same fight time however long the load takes.
+  auto holding = [this] {
+    const GamePool* pool = gamePool.Get();
+    return pool && pool->IsLoading();
+  };
+  if (holding()) return;
+  const GameMaster* hub = Hub();
+  const float speed = IsFighting() && hub ? hub->GameSpeed() : 1.0f;
+  fightClock.Add(static_cast<double>(dt) * static_cast<double>(speed));
+  bool stepped = false;
+  while (fightClock.TakeStep()) {
+    // Each step gets its contacts before the next one moves; the physics step
+    // that follows this call gives the last step its own.
+    if (stepped) StepContacts();
+    TickLevel(FightClock::kStep);
+    stepped = true;
+    if (holding()) break;
+  }
+}
+
+void Level::StepContacts() {
+  if (auto* contacts = GetWorld().Service<engine::ContactSystem>()) contacts->Step();
+}
+
+void Level::SetUpBoards() {
+  FactionBoard* enemy = factionBoard.Get();
+  FactionBoard* ours = factionBoardOur.Get();
+  if (enemy) {
+    enemy->SetPosition({static_cast<float>(-(boardWidth / 2)), 0.0f, static_cast<float>(boardMidSperate / 2)});
+    enemy->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
+    enemy->SetFactionBoardTarget(ours);
+  }
+  if (ours) {
+    ours->SetPosition(
+        {static_cast<float>(-(boardWidth / 2)), 0.0f, static_cast<float>(-(boardMidSperate / 2) - boardHigh)});
+    ours->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
+    ours->SetFactionBoardTarget(enemy);
+  }
+}
+
+FactionBoard* Level::EnemyBoard() const { return factionBoard.Get(); }
+FactionBoard* Level::OurBoard() const { return factionBoardOur.Get(); }
+MergeHero* Level::SelectedHero() const { return mergeItemSelected.Get(); }
+
+bool Level::IsFullBoard() const { return !CanChangeBoard() || EmptyBoardCount() <= 0; }
+bool Level::IsBoardEmpty() const { return (!factionBoardOur || factionBoardOur->IsEmpty()) && pending.empty(); }
+int Level::EmptyBoardCount() const {
+  return factionBoardOur ? factionBoardOur->EmptyCount() - static_cast<int>(pending.size()) : 0;
+}
+
+void Level::SetView(LevelView* source, engine::Component* owner) {
+  view = source;
+  viewOwner = owner;
+}
+
+}  // namespace Quorbel

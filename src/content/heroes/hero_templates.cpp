@@ -1,0 +1,176 @@
+#include "content/heroes/hero_templates.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "battle/bosses/flame_dragon.h"
+#include "battle/bosses/multiple_skill_ranger.h"
+#include "battle/bosses/summon_magician.h"
+#include "battle/bosses/wide_range_boss.h"
+#include "battle/data/master_rows.h"
+#include "battle/heroes/melee_hero.h"
+#include "battle/heroes/model_script.h"
+#include "battle/heroes/ranged_hero.h"
+#include "battle/items/arrow.h"
+#include "battle/items/drop_object.h"
+#include "battle/pool/pool_names.h"
+#include "battle/pool/vfx_base.h"
+#include "engine/animation/animator.h"
+#include "engine/assets/assets.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/model_library.h"
+#include "engine/scene/game_object.h"
+
+namespace Quorbel {
+
+namespace {
+
+constexpr float kBodyRadius = 0.5f;
+constexpr float kRankGrowth = 0.08f;  // each chain step stands this much taller
+constexpr float kBossScale = 1.6f;
+constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
+constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
+constexpr const char* kMeleeModel = "models/heroes/fox.json";
+constexpr const char* kRangedModel = "models/heroes/rabbit.json";
+
+/// Gives the model its side's cloth once the hero knows its side, and again
+/// when a pooled hero comes back for the other side.
+class SideCloth final : public engine::Component {
+ public:
+  engine::Ref<MergeHero> hero;
+  engine::Ref<engine::MeshRenderer> renderer;
+
+  void Update(float) override {
+    const MergeHero* h = hero.Get();
+    engine::MeshRenderer* r = renderer.Get();
+    if (!h || !r || shown == h->Side()) return;
+    shown = h->Side();
+    r->SetTint("cloth", shown == FactionSide::OUR_SIDE ? kOurCloth : kEnemyCloth);
+  }
+
+ private:
+  std::optional<FactionSide> shown;
+};
+
+template <class Hero>
+Hero& BuildHero(engine::GameObject& root, const char* controller, const char* modelFile, float scale, int rank,
+                bool ranged) {
+  Hero& hero = root.Add<Hero>();
+  auto& body = root.Add<engine::SphereCollider>();
+  body.radius = kBodyRadius;
+  body.center = {0, kBodyRadius, 0};
+  engine::GameObject& model = root.CreateChild("model");
+  model.transform.localScale = glm::vec3(scale);
+  if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
+    auto& cloth = model.Add<SideCloth>();
+    cloth.hero = &hero;
+    cloth.renderer = renderer;
+  }
+  model.Add<engine::Animator>().UseController(controller);
+  model.Add<ModelScript>().mergeHero = &hero;
+  hero.bodyHero = &model;
+  engine::GameObject& hit = root.CreateChild("hit");
+  hit.transform.localPosition = {0, 0.8f * scale, 0};
+  hero.hitPoint = &hit;
+  engine::GameObject& health = root.CreateChild("health");
+  health.transform.localPosition = {0, 1.6f * scale, 0};
+  hero.healthPoint = &health;
+  return hero;
+}
+
+engine::GameObject& RangeChild(engine::GameObject& root, const char* name, float radius) {
+  engine::GameObject& range = root.CreateChild(name);
+  range.transform.localPosition = {0, 0.5f, 0};
+  range.Add<engine::SphereCollider>().radius = radius;
+  range.SetActive(false);
+  return range;
+}
+
+void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float scale) {
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject& point = root.CreateChild("arrow" + std::to_string(i));
+    point.transform.localPosition = glm::vec3(0.2f * static_cast<float>(i) - 0.2f, 0.9f, 0.3f) * scale;
+    hero.arrowPoint.emplace_back(point);
+  }
+}
+
+engine::Template HeroTemplate(const Data::CharacterData& row, int rank) {
+  const std::string id = row.ID;
+  if (id.starts_with("BM"))
+    return [](engine::GameObject& root) {
+      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", kMeleeModel, kBossScale, 0, false);
+      boss.SkillRange.emplace_back(RangeChild(root, "range0", 3.0f));
+      boss.SkillRange.emplace_back(RangeChild(root, "range1", 4.0f));
+    };
+  if (id == "BR0")
+    return [](engine::GameObject& root) {
+      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+      AddArrowPoints(boss, root, 1, kBossScale);
+    };
+  if (id == "BR1")
+    return [](engine::GameObject& root) {
+      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+      AddArrowPoints(boss, root, 1, kBossScale);
+      boss.summonObjects = {SummonObjectType::Meteor, SummonObjectType::Meteor_1};
+    };
+  if (id.starts_with("BR"))
+    return [](engine::GameObject& root) {
+      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+      AddArrowPoints(boss, root, 1, kBossScale);
+      boss.rangeCollider = &RangeChild(root, "flame", 5.0f);
+    };
+  const float scale = RankScale(rank);
+  if (row.Group == "G1") {
+    // The first shoots one arrow, the second two, the rest three.
+    const int points = std::min(rank + 1, 3);
+    return [points, scale, rank](engine::GameObject& root) {
+      auto& hero = BuildHero<RangedHero>(root, "hero_ranged", kRangedModel, scale, rank, true);
+      AddArrowPoints(hero, root, points, scale);
+    };
+  }
+  return [scale, rank](engine::GameObject& root) {
+    BuildHero<MeleeHero>(root, "hero_melee", kMeleeModel, scale, rank, false);
+  };
+}
+
+void BuildEffect(engine::GameObject& root) {
+  auto& particles = root.Add<engine::ParticleSystem>();
+  particles.settings.duration = 0.2f;
+  particles.settings.playOnEnable = false;
+  root.Add<VFXParticleSystem>().mainParticles = &particles;
+}
+
+void BuildDrop(engine::GameObject& root) {
+  auto& drop = root.Add<DropObject>();
+  auto& reach = root.Add<engine::SphereCollider>();
+  reach.radius = 1.6f;  // the seats beside the one it falls on are within reach
+  reach.center = {0, kBodyRadius, 0};
+  drop.display = &root.CreateChild("display");
+}
+
+}  // namespace
+
+float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
+
+void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
+  auto add = [&](const std::string& name, engine::Template build) {
+    assets.RegisterTemplate("Prefabs/" + name, std::move(build));
+  };
+  for (const std::string& id : heroIds) {
+    const auto row = rows.Character(id);
+    if (!row) continue;
+    const auto group = rows.Group(row->Group);
+    add(id, HeroTemplate(*row, group ? group->GetLevel(id) : 0));
+  }
+  for (int i = 0; i < kRangerArrowCount; ++i)
+    add(std::string(PoolName(static_cast<RangerArrow>(i))), [](engine::GameObject& root) { root.Add<Arrow>(); });
+  for (int i = 0; i < kSummonObjectTypeCount; ++i)
+    add(std::string(PoolName(static_cast<SummonObjectType>(i))), BuildDrop);
+  for (int i = 0; i < kVFXCount; ++i) add(std::string(PoolName(static_cast<VFX>(i))), BuildEffect);
+}
+
+}  // namespace Quorbel

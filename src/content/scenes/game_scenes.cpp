@@ -1,0 +1,74 @@
+#include "content/scenes/game_scenes.h"
+
+#include "battle/board/faction_board.h"
+#include "battle/level/level.h"
+#include "content/meadow.h"
+#include "content/scenes/flow_links.h"
+#include "content/services/services_boot.h"
+#include "content/services/services_scene.h"
+#include "core/flow/boot.h"
+#include "core/flow/game.h"
+#include "core/hub/game_master.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+namespace {
+
+constexpr const char* kLevelNames[] = {"None", "LoadData", "WaitStart", "DragItem", "Merge", "Fighting", "Win", "Lose"};
+
+/// The meadow with one level on it, linked for the flow.
+void BuildLevelScene(engine::World& world) {
+  BuildMeadow(world);
+  AddBoardCamera(world);
+  engine::GameObject& object = world.CreateObject("Level");
+  auto& level = object.Add<Quorbel::Level>();
+  object.Add<LevelLink>().level = &level;
+}
+
+}  // namespace
+
+void BuildPreloadGlobalServices(engine::World& world) {
+  world.Instantiate(kFlowRoot, [](engine::GameObject& root) {
+    root.Add<GlobalServices>();  // a second copy of this scene goes at once
+    auto& game = root.Add<Game>();
+    root.Add<FlowBridge>().game = &game;
+    auto& boot = root.Add<Boot>();
+    boot.mainGame = &game;
+    engine::World& w = root.GetWorld();
+    boot.servicesReady = [&w] {
+      const ServicesBoot* services = w.FindObjectOfType<ServicesBoot>(true);
+      return !services || services->Done();
+    };
+    if (auto* services = w.FindObjectOfType<ServicesBoot>(true)) game.hub = services->hub;
+  });
+}
+
+void BuildMainGameScene(engine::World& world) { BuildLevelScene(world); }
+
+// The bonus level runs on the same level until its own controller stands.
+void BuildBonusGameScene(engine::World& world) { BuildLevelScene(world); }
+
+FlowState ReadFlowState(const engine::World& world) {
+  FlowState state;
+  const Game* game = world.FindObjectOfType<Game>(true);
+  if (game && game->GetState() != Game::State::NONE) state.game = Game::StateName(game->GetState());
+  if (const ServicesBoot* services = world.FindObjectOfType<ServicesBoot>(true);
+      services && services->ProfileLoaded()) {
+    if (GameMaster* hub = services->hub.Get()) {
+      UserProfile& profile = hub->GetUserProfile();
+      state.level = profile.CurrentLevel() + 1;
+      for (int i = 0; i < profile.StorageCount(); ++i) state.storage.push_back(profile.GetStorageItemAt(i));
+    }
+  }
+  const Quorbel::Level* level = world.FindObjectOfType<Quorbel::Level>(true);
+  if (!level) return state;
+  const auto phase = static_cast<size_t>(level->GetState());
+  if (phase < std::size(kLevelNames)) state.phase = kLevelNames[phase];
+  state.bonus = game && game->IsBonusLevel();
+  if (const auto* board = level->OurBoard()) state.ours = board->GetBoardHeroFormation();
+  if (const auto* board = level->EnemyBoard()) state.theirs = board->GetBoardHeroFormation();
+  return state;
+}
+
+}  // namespace content
