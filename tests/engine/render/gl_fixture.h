@@ -27,10 +27,10 @@ class Drawing : public ::testing::Test {
     ASSERT_TRUE(renderer) << error;
   }
 
-  /// Under the address sanitizer every allocation walks its whole stack, and
-  /// the software driver's shader compiler then deadlocks in the unwinder as it
-  /// registers new code. Mesa's plain rasteriser compiles nothing; it is slower
-  /// and draws the same. An explicit GALLIUM_DRIVER still wins.
+  /// Under the address sanitizer the software driver's shader compiler can
+  /// deadlock in the unwinder as it registers new code. Mesa's plain rasteriser
+  /// compiles nothing; it is slower and draws the same. An explicit
+  /// GALLIUM_DRIVER still wins.
   static void AvoidJitUnderSanitizer() {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
