@@ -2,7 +2,9 @@
 
 #include "battle/base/level.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/views/view_manager.h"
 #include "ui/views/main_game_view.h"
 #include "ui/views/result_view.h"
 
@@ -138,6 +140,38 @@ int FlowBridge::RetryCount() const {
 }
 void FlowBridge::ShowPopupBossWarning(const std::string& bossName) {
   if (Game* g = game.Get()) g->ShowPopupBossWarning(bossName);
+}
+engine::GameObject* FlowBridge::GetHUDParent() {
+  Game* g = game.Get();
+  return g ? g->GetHUDParent() : nullptr;
+}
+void FlowBridge::ClearHUD() {
+  if (Game* g = game.Get()) g->ClearHUD();
+}
+bool FlowBridge::IsLoadingLevel() const {
+  const Game* g = game.Get();
+  return g && g->IsLoadingLevel();
+}
+bool FlowBridge::IsPopupQueueEmpty() const {
+  const auto* views = GetWorld().Service<engine::ViewManager>();
+  return !views || views->QueueEmpty();
+}
+void FlowBridge::ShowPopup(const std::string& name) {
+  // A popup the game has no template for yet is left out, as a missing reward system is.
+  auto* views = GetWorld().Service<engine::ViewManager>();
+  if (views && views->HasPopup(name)) views->ShowPopup(name);
+}
+void FlowBridge::ActiveBtnCollection(bool show) {
+  if (Game* g = game.Get()) g->ActiveBtnCollection(show);
+}
+void FlowBridge::ActiveBonusGroup(bool show) {
+  if (Game* g = game.Get()) g->ActiveBonusGroup(show);
+}
+void FlowBridge::ActiveSettingBtn() {
+  if (Game* g = game.Get()) g->ActiveSettingBtn();
+}
+void FlowBridge::CheckTemporarilyActiveBonus(bool show) {
+  if (Game* g = game.Get()) g->CheckTemporarilyActiveBonus(show);
 }
 void FlowBridge::OnMainGameViewLoaded(Quorbel::MainGameView& view) {
   if (Game* g = game.Get()) g->OnMainGameViewLoaded(LinkBeside<GameViewLink>(view));

@@ -43,6 +43,15 @@ class FlowBridge final : public engine::Component, public Quorbel::GameFlow, pub
   void EndLevel(bool isWin) override;
   int RetryCount() const override;
   void ShowPopupBossWarning(const std::string& bossName) override;
+  engine::GameObject* GetHUDParent() override;
+  void ClearHUD() override;
+  bool IsLoadingLevel() const override;
+  bool IsPopupQueueEmpty() const override;
+  void ShowPopup(const std::string& name) override;
+  void ActiveBtnCollection(bool show) override;
+  void ActiveBonusGroup(bool show) override;
+  void ActiveSettingBtn() override;
+  void CheckTemporarilyActiveBonus(bool show) override;
   // The views' side.
   void OnMainGameViewLoaded(Quorbel::MainGameView& view) override;
   void OnResultGameViewLoaded(Quorbel::ResultView& view) override;

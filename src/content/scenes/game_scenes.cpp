@@ -1,15 +1,23 @@
 #include "content/scenes/game_scenes.h"
 
+#include "battle/board/board_item.h"
 #include "battle/board/faction_board.h"
 #include "battle/level/level.h"
 #include "content/meadow.h"
 #include "content/scenes/flow_links.h"
+#include "content/scenes/game_views.h"
+#include "content/scenes/level_links.h"
 #include "content/services/services_boot.h"
 #include "content/services/services_scene.h"
 #include "core/flow/boot.h"
 #include "core/flow/game.h"
 #include "core/hub/game_master.h"
+#include "engine/assets/assets.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/views/view_manager.h"
+#include "framework/ui/position_mapper.h"
 
 namespace content {
 
@@ -17,13 +25,36 @@ namespace {
 
 constexpr const char* kLevelNames[] = {"None", "LoadData", "WaitStart", "DragItem", "Merge", "Fighting", "Win", "Lose"};
 
-/// The meadow with one level on it, linked for the flow.
+/// The meadow with one level on it, linked for the flow and for its HUD.
 void BuildLevelScene(engine::World& world) {
+  if (Game* game = world.FindObjectOfType<Game>(true)) ProvideLevelContent(world, game->Owner());
   BuildMeadow(world);
   AddBoardCamera(world);
+  engine::Camera* camera = world.FindObjectOfType<engine::Camera>(true);
+
   engine::GameObject& object = world.CreateObject("Level");
   auto& level = object.Add<Quorbel::Level>();
   object.Add<LevelLink>().level = &level;
+  object.Add<LevelHudLink>().level = &level;
+  level.gamePool = &world.CreateObject("GamePool").Add<Quorbel::GamePool>();
+  const Tervalo::GameFramework::Prefab tile{"Tile", [](engine::GameObject& root) { root.Add<Quorbel::BoardItem>(); }};
+  auto& enemy = object.CreateChild("EnemyBoard").Add<Quorbel::FactionBoard>();
+  auto& ours = object.CreateChild("OurBoard").Add<Quorbel::FactionBoard>();
+  enemy.tileTemplate = tile;
+  ours.tileTemplate = tile;
+  level.factionBoard = &enemy;
+  level.factionBoardOur = &ours;
+  level.mainCamera = camera;
+  level.mCamera = camera;
+  level.hudTemplate = LevelHudPrefab();
+
+  // Hero bars and hint hands are placed on the views' canvas.
+  auto& mapper = object.Add<PositionMapper>();
+  if (auto* views = world.Service<engine::ViewManager>()) {
+    engine::GameObject& canvas = views->LayerRoot(engine::ViewManager::Layer::Views);
+    mapper.canvasRect = canvas.Get<engine::ui::Canvas>();
+    mapper.canvasScaler = canvas.Get<engine::ui::CanvasScaler>();
+  }
 }
 
 }  // namespace
@@ -31,6 +62,9 @@ void BuildLevelScene(engine::World& world) {
 void BuildPreloadGlobalServices(engine::World& world) {
   world.Instantiate(kFlowRoot, [](engine::GameObject& root) {
     root.Add<GlobalServices>();  // a second copy of this scene goes at once
+    engine::World& world = root.GetWorld();
+    if (auto* views = world.Service<engine::ViewManager>())
+      if (auto* assets = world.Service<engine::Assets>()) AddGameViews(*views, *assets);
     auto& game = root.Add<Game>();
     root.Add<FlowBridge>().game = &game;
     auto& boot = root.Add<Boot>();

@@ -1,0 +1,103 @@
+#include "content/scenes/game_views.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/data/master_rows.h"
+#include "content/heroes/hero_templates.h"
+#include "content/services/hub_ports.h"
+#include "data/master/memory_database.h"
+#include "engine/assets/assets.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
+#include "engine/views/view_manager.h"
+#include "framework/ui/ui_behavior_base.h"
+#include "framework/ui/ui_name_constants.h"
+#include "ui/templates/game_ui_templates.h"
+
+namespace content {
+
+namespace ui = engine::ui;
+using Names = Tervalo::GameFramework::UI::UINameConstants;
+
+namespace {
+
+constexpr glm::vec4 kDarken{0.02f, 0.01f, 0.05f, 1};  // a level load happens fully behind it
+constexpr glm::vec4 kLoadingBack{0.16f, 0.10f, 0.30f, 1};
+constexpr float kGameTitleY = 160;
+constexpr float kLoadingLineY = -40;
+constexpr const char* kGameTitle = "QUORBEL";
+constexpr const char* kLoadingLine = "LOADING...";
+// Above the game's screens (the main view, the result), below the popups.
+constexpr int kViewsOrder = engine::ViewManager::kSortOrders[static_cast<int>(engine::ViewManager::Layer::Views)];
+constexpr int kOverlayOrder = kViewsOrder + 50;
+constexpr int kGameLoadingOrder = kViewsOrder + 60;
+
+void SortAbove(engine::GameObject& root, int order) {
+  auto& layer = root.Add<ui::Canvas>();
+  layer.overrideSorting = true;
+  layer.sortOrder = order;
+}
+
+/// A view that loads its content by its own name on each show.
+void BuildLoadedView(engine::GameObject& root) {
+  root.Add<Tervalo::GameFramework::UIBehaviorBase>()._allowLoadGUIPrefab = true;
+}
+
+/// Keeps the battle's view of the master data alive and provided while it lives.
+class LevelContent final : public engine::Component {
+ public:
+  std::shared_ptr<Quorbel::DatabaseRows> rows;
+  void OnDestroy() override {
+    engine::World& world = GetWorld();
+    if (world.Service<Quorbel::MasterRows>() == rows.get()) world.Provide<Quorbel::MasterRows>(nullptr);
+  }
+};
+
+}  // namespace
+
+void BuildDarkenOverlay(engine::GameObject& root) {
+  root.Add<Tervalo::GameFramework::UIBehaviorBase>();  // built here, not loaded
+  SortAbove(root, kOverlayOrder);
+  ui::AddOverlay(root, kDarken);
+}
+
+void BuildGameLoading(engine::GameObject& root) {
+  root.Add<Tervalo::GameFramework::UIBehaviorBase>();  // built here, not loaded
+  SortAbove(root, kGameLoadingOrder);
+  ui::AddOverlay(root, kLoadingBack);
+  ui::AddLabel(root, {.at = {0, kGameTitleY}, .style = ui::text::kReward, .text = kGameTitle, .name = "title"});
+  ui::AddLabel(root, {.at = {0, kLoadingLineY}, .style = ui::text::kTitle, .text = kLoadingLine, .name = "loading"});
+}
+
+void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
+  const std::string category(Names::UI_View_Base_Category);
+  if (views.GetView(category, Names::UI_View_MainGame)) return;
+  Quorbel::templates::RegisterViewContents(assets);
+  views.AddView(category, std::string(Names::UI_View_MainGame), BuildLoadedView);
+  views.AddView(category, std::string(Names::UI_View_Result), BuildLoadedView);
+  views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay);
+  views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading);
+}
+
+bool ProvideLevelContent(engine::World& world, engine::GameObject& holder) {
+  if (holder.Get<LevelContent>()) return true;
+  const HubPorts* ports = world.FindObjectOfType<HubPorts>(true);
+  std::shared_ptr<const Quorbel::Data::MemoryDatabase> database = ports ? ports->MasterDatabase() : nullptr;
+  auto* assets = world.Service<engine::Assets>();
+  if (!database || !assets) return false;
+  // The rows also serve the bonus level's rewrite of its enemies' stats, on the hub's own database.
+  auto rows = std::make_shared<Quorbel::DatabaseRows>(std::const_pointer_cast<Quorbel::Data::MemoryDatabase>(database));
+  std::vector<std::string> ids;
+  for (const Quorbel::Data::CharacterData& row : database->CharacterDataTable().All()) ids.push_back(row.ID);
+  Quorbel::RegisterLevelTemplates(*assets, *rows, ids);
+  world.Provide<Quorbel::MasterRows>(rows.get());
+  holder.Add<LevelContent>().rows = std::move(rows);
+  return true;
+}
+
+}  // namespace content
