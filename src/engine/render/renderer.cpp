@@ -196,17 +196,17 @@ struct Renderer::Impl {
 
   /// Draws one side of the HighLight split of `frame`; the texture it leaves.
   GLuint DrawLayer(const Renderer& owner, const RenderScene& frame, const gl::PassUniforms& uniforms,
-                   const LayerSpec& spec, LayerTargets& targets) {
+                   const LayerSpec& layout, LayerTargets& targets) {
     gl::RenderTarget& ids = targets.ids;
     gl::RenderTarget& colour = targets.colour;
     gl::RenderTarget& resolved = targets.resolved;
     const glm::mat4 vp = frame.view.ViewProjection();
     visible.clear();
     for (const DrawItem& item : frame.items)
-      if (item.highlight == spec.highlight && SphereVisible(vp, item.centre, item.radius)) visible.push_back(&item);
+      if (item.highlight == layout.highlight && SphereVisible(vp, item.centre, item.radius)) visible.push_back(&item);
 
     // who is where, for the outline
-    ids.Ensure({.size = spec.size, .depth = true, .depthTexture = true, .colourLinear = false});
+    ids.Ensure({.size = layout.size, .depth = true, .depthTexture = true, .colourLinear = false});
     ids.Bind();
     glClearColor(0, 0, 0, 0);
     glClearDepthf(1);
@@ -214,24 +214,24 @@ struct Renderer::Impl {
     SolidState();
     meshes.Draw(gl::MeshShading::Id, frame, visible, uniforms, meshCache, stats);
 
-    colour.Ensure({.size = spec.size, .samples = spec.samples, .depth = true});
+    colour.Ensure({.size = layout.size, .samples = layout.samples, .depth = true});
     colour.Bind();
-    glClearColor(spec.clear.r, spec.clear.g, spec.clear.b, spec.clear.a);
+    glClearColor(layout.clear.r, layout.clear.g, layout.clear.b, layout.clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SolidState();
     meshes.Draw(gl::MeshShading::Colour, frame, visible, uniforms, meshCache, stats);
     if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
     gl::OutlineStyle style;
     style.colour = owner.outlineColour;
-    style.width = spec.outlineWidth;
+    style.width = layout.outlineWidth;
     outline.Draw(ids.ColourTexture(), ids.DepthTexture(), {frame.view.nearPlane, frame.view.farPlane},
                  frame.view.orthographic, style);
     ++stats.drawCalls;
 
-    resolved.Ensure({.size = spec.size, .depthFrom = &ids});
-    colour.BlitTo(resolved.Framebuffer(), spec.size);
+    resolved.Ensure({.size = layout.size, .depthFrom = &ids});
+    colour.BlitTo(resolved.Framebuffer(), layout.size);
     resolved.Bind();
-    if (frame.particles) sprites.DrawParticles(*frame.particles, spec.highlight, frame.view, &images, textures, stats);
+    if (frame.particles) sprites.DrawParticles(*frame.particles, layout.highlight, frame.view, &images, textures, stats);
     return resolved.ColourTexture();
   }
 

@@ -129,8 +129,8 @@ void main() {
     c += rim * mix(uShadowColour, vec3(1.0), 0.6) * 0.5;
     if ((vFlags & 1u) != 0u) {
       vec3 h = normalize(uToLight + v);
-      float spec = smoothstep(0.90, 0.94, pow(max(dot(n, h), 0.0), 8.0));
-      c += spec * 0.55 * (0.3 + 0.7 * lit);
+      float glint = smoothstep(0.90, 0.94, pow(max(dot(n, h), 0.0), 8.0));
+      c += glint * 0.55 * (0.3 + 0.7 * lit);
     }
   }
   c = mix(c, uFlash.rgb, uFlash.a);

@@ -39,27 +39,27 @@ void SetSampling(GLenum filter) {
 }  // namespace
 
 bool RenderTarget::Ensure(const TargetSpec& wanted) {
-  // a shared depth texture may have been remade under the same spec
+  // a shared depth texture may have been remade under the same layout
   const bool sameDepth = !wanted.depthFrom || wanted.depthFrom->DepthTexture() == sharedDepth;
-  if (made && spec == wanted && sameDepth) return true;
+  if (made && layout == wanted && sameDepth) return true;
   Release();
-  spec = wanted;
-  if (spec.size.x <= 0 || spec.size.y <= 0) return false;
+  layout = wanted;
+  if (layout.size.x <= 0 || layout.size.y <= 0) return false;
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  const bool multisampled = spec.samples > 1;
-  if (spec.colourFormat) {
+  const bool multisampled = layout.samples > 1;
+  if (layout.colourFormat) {
     if (multisampled) {
       glGenRenderbuffers(1, &colourBuffer);
       glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, spec.samples, spec.colourFormat, spec.size.x, spec.size.y);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, layout.colourFormat, layout.size.x, layout.size.y);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
     } else {
       glGenTextures(1, &colourTexture);
       glBindTexture(GL_TEXTURE_2D, colourTexture);
-      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(spec.colourFormat), spec.size.x, spec.size.y, 0,
-                   FormatOf(spec.colourFormat), GL_UNSIGNED_BYTE, nullptr);
-      SetSampling(spec.colourLinear ? GL_LINEAR : GL_NEAREST);
+      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.colourFormat), layout.size.x, layout.size.y, 0,
+                   FormatOf(layout.colourFormat), GL_UNSIGNED_BYTE, nullptr);
+      SetSampling(layout.colourLinear ? GL_LINEAR : GL_NEAREST);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
     }
   } else {
@@ -68,28 +68,28 @@ bool RenderTarget::Ensure(const TargetSpec& wanted) {
     glReadBuffer(GL_NONE);
   }
   sharedDepth = 0;
-  if (spec.depthFrom) {
-    sharedDepth = spec.depthFrom->DepthTexture();
+  if (layout.depthFrom) {
+    sharedDepth = layout.depthFrom->DepthTexture();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sharedDepth, 0);
-  } else if (spec.depth && spec.depthTexture && !multisampled) {
+  } else if (layout.depth && layout.depthTexture && !multisampled) {
     glGenTextures(1, &depthTexture);
     glBindTexture(GL_TEXTURE_2D, depthTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, spec.size.x, spec.size.y, 0, GL_DEPTH_COMPONENT,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, layout.size.x, layout.size.y, 0, GL_DEPTH_COMPONENT,
                  GL_UNSIGNED_INT, nullptr);
     SetSampling(GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
-  } else if (spec.depth) {
+  } else if (layout.depth) {
     glGenRenderbuffers(1, &depthBuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? spec.samples : 0, GL_DEPTH_COMPONENT24,
-                                     spec.size.x, spec.size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? layout.samples : 0, GL_DEPTH_COMPONENT24,
+                                     layout.size.x, layout.size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthBuffer);
   }
   const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    LogError("Render target " + std::to_string(spec.size.x) + "x" + std::to_string(spec.size.y) + " is incomplete: 0x" +
+    LogError("Render target " + std::to_string(layout.size.x) + "x" + std::to_string(layout.size.y) + " is incomplete: 0x" +
              std::to_string(status));
     Release();
     return false;
@@ -100,15 +100,15 @@ bool RenderTarget::Ensure(const TargetSpec& wanted) {
 
 void RenderTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, spec.size.x, spec.size.y);
+  glViewport(0, 0, layout.size.x, layout.size.y);
 }
 
 void RenderTarget::BlitTo(GLuint targetFramebuffer, glm::ivec2 targetSize, bool depthToo) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
-  const bool sameSize = targetSize == spec.size;
+  const bool sameSize = targetSize == layout.size;
   const GLbitfield mask = GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0);
-  glBlitFramebuffer(0, 0, spec.size.x, spec.size.y, 0, 0, targetSize.x, targetSize.y, mask,
+  glBlitFramebuffer(0, 0, layout.size.x, layout.size.y, 0, 0, targetSize.x, targetSize.y, mask,
                     sameSize || depthToo ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
 }

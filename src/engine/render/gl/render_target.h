@@ -29,30 +29,30 @@ class RenderTarget {
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
 
-  /// Makes the buffers for `spec` unless they are already so; false when the
+  /// Makes the buffers for `layout` unless they are already so; false when the
   /// framebuffer is incomplete.
-  bool Ensure(const TargetSpec& spec);
+  bool Ensure(const TargetSpec& layout);
   void Release();
 
   void Bind() const;
   GLuint Framebuffer() const { return framebuffer; }
   GLuint ColourTexture() const { return colourTexture; }
   GLuint DepthTexture() const { return depthTexture; }
-  glm::ivec2 Size() const { return spec.size; }
-  int Samples() const { return spec.samples; }
+  glm::ivec2 Size() const { return layout.size; }
+  int Samples() const { return layout.samples; }
 
   /// Copies (and resolves) the colour buffer into `target` (0: the bound screen framebuffer's id given).
   void BlitTo(GLuint targetFramebuffer, glm::ivec2 targetSize, bool depthToo = false) const;
 
  private:
-  TargetSpec spec;
+  TargetSpec layout;
   bool made = false;
   GLuint framebuffer = 0;
   GLuint colourTexture = 0;
   GLuint colourBuffer = 0;  // multisampled
   GLuint depthTexture = 0;
   GLuint depthBuffer = 0;
-  GLuint sharedDepth = 0;  // the texture of `spec.depthFrom` when attached
+  GLuint sharedDepth = 0;  // the texture of `layout.depthFrom` when attached
 };
 
 }  // namespace engine::gl
