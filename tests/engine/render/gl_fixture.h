@@ -2,7 +2,6 @@
 // store. Skips when this machine can make no context.
 #pragma once
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,24 +18,11 @@ class Drawing : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string error;
-    AvoidJitUnderSanitizer();
     gl = engine::HeadlessGl::Create(&error);
     if (!gl) GTEST_SKIP() << "no GL: " << error;
     test_support::PinLoadedGlDrivers();
     renderer = engine::Renderer::Create(images, &error);
     ASSERT_TRUE(renderer) << error;
-  }
-
-  /// Under the address sanitizer the software driver's shader compiler can
-  /// deadlock in the unwinder as it registers new code. Mesa's plain rasteriser
-  /// compiles nothing; it is slower and draws the same. An explicit
-  /// GALLIUM_DRIVER still wins.
-  static void AvoidJitUnderSanitizer() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    setenv("GALLIUM_DRIVER", "softpipe", 0);
-#endif
-#endif
   }
 
   /// The pixel at x, y (from the top left) as 0..255 values.
