@@ -19,6 +19,7 @@
 #include "engine/physics/pointer_picker.h"
 #include "engine/render/image_store.h"
 #include "engine/render/model_library.h"
+#include "engine/render/portrait_cache.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 #include "engine/ui/ui_system.h"
@@ -110,6 +111,8 @@ bool App::Start(std::string* error) {
   world->Provide(effects.get());
   models = std::make_unique<engine::ModelLibrary>(*assets);
   world->Provide(models.get());
+  portraits = std::make_unique<engine::PortraitCache>(*images);
+  world->Provide(portraits.get());
 
   content::RegisterScenes(*world);
   StartServices();

@@ -26,6 +26,7 @@ class PointerPicker;
 class ClipLibrary;
 class ImageStore;
 class ModelLibrary;
+class PortraitCache;
 class Renderer;
 struct Image;
 class Tweener;
@@ -141,7 +142,8 @@ class App {
   std::unique_ptr<engine::EffectLibrary> effects;
   std::unique_ptr<engine::ClipLibrary> clipLibrary;
   std::unique_ptr<engine::ModelLibrary> models;
-  std::unique_ptr<engine::Renderer> renderer;  // made at the first draw, in the drawing context
+  std::unique_ptr<engine::PortraitCache> portraits;  // drawn by the renderer, a few a frame
+  std::unique_ptr<engine::Renderer> renderer;        // made at the first draw, in the drawing context
   bool rendererFailed = false;
 
   // ---- the outside services ----
