@@ -1,5 +1,6 @@
 #include "content/meadow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
 #include "engine/render/static_batch.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 
 namespace content {
@@ -74,6 +76,24 @@ bool AddScenery(World& world) {
   return true;
 }
 
+/// Widens the camera's view on screens narrower than 9:16, so that the whole
+/// board stays in sight from 9:21 on; wider screens show more scenery.
+class FitBoardWidth final : public engine::Component {
+ public:
+  void LateUpdate(float) override {
+    auto* camera = Get<engine::Camera>();
+    const glm::ivec2 screen = GetWorld().input.ScreenSize();
+    if (!camera || screen.x <= 0 || screen.y <= 0) return;
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    const float halfWidth = std::tan(glm::radians(kCameraFov) * 0.5f) * kNarrowestFullAspect;
+    const float fitting = glm::degrees(2.0f * std::atan(halfWidth / aspect));
+    camera->fieldOfView = std::max(kCameraFov, fitting);
+  }
+
+ private:
+  static constexpr float kNarrowestFullAspect = 9.0f / 16.0f;  // at this shape the board just fits
+};
+
 }  // namespace
 
 engine::MeshRenderer* PlaceModel(World& world, std::string_view path, glm::vec3 at, float yaw, const glm::vec4& cloth) {
@@ -106,6 +126,7 @@ void AddBoardCamera(World& world) {
   camera.clearColour = kSky;
   object.transform.localPosition = kCameraAt;
   object.transform.LookAt(kCameraTarget);
+  object.Add<FitBoardWidth>();
 }
 
 }  // namespace content
