@@ -231,7 +231,8 @@ struct Renderer::Impl {
     resolved.Ensure({.size = layout.size, .depthFrom = &ids});
     colour.BlitTo(resolved.Framebuffer(), layout.size);
     resolved.Bind();
-    if (frame.particles) sprites.DrawParticles(*frame.particles, layout.highlight, frame.view, &images, textures, stats);
+    if (frame.particles)
+      sprites.DrawParticles(*frame.particles, layout.highlight, frame.view, &images, textures, stats);
     return resolved.ColourTexture();
   }
 

@@ -52,7 +52,8 @@ bool RenderTarget::Ensure(const TargetSpec& wanted) {
     if (multisampled) {
       glGenRenderbuffers(1, &colourBuffer);
       glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, layout.colourFormat, layout.size.x, layout.size.y);
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, layout.colourFormat, layout.size.x,
+                                       layout.size.y);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
     } else {
       glGenTextures(1, &colourTexture);
@@ -89,8 +90,8 @@ bool RenderTarget::Ensure(const TargetSpec& wanted) {
   glBindTexture(GL_TEXTURE_2D, 0);
   glBindRenderbuffer(GL_RENDERBUFFER, 0);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    LogError("Render target " + std::to_string(layout.size.x) + "x" + std::to_string(layout.size.y) + " is incomplete: 0x" +
-             std::to_string(status));
+    LogError("Render target " + std::to_string(layout.size.x) + "x" + std::to_string(layout.size.y) +
+             " is incomplete: 0x" + std::to_string(status));
     Release();
     return false;
   }
