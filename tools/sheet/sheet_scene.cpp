@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/meadow.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_library.h"
 #include "engine/render/camera.h"
@@ -24,10 +25,9 @@ namespace {
 using engine::GameObject;
 using engine::World;
 
-constexpr glm::vec4 kOurCloth{0.23f, 0.47f, 0.93f, 1};
-constexpr glm::vec4 kTheirCloth{0.90f, 0.22f, 0.22f, 1};
+using content::kOurCloth;
+using content::kTheirCloth;
 constexpr glm::vec4 kSky{0.56f, 0.80f, 0.42f, 1};
-constexpr float kSeat = 1.0f;  // a board seat, model units
 
 engine::MeshRenderer* Place(World& world, engine::ModelLibrary& models, const std::string& path, glm::vec3 at,
                             float yaw, const glm::vec4& cloth, std::string* error) {
@@ -65,60 +65,6 @@ void AddCamera(World& world, glm::vec3 at, glm::vec3 target, float fov) {
   object.transform.LookAt(target);
 }
 
-/// A small deterministic scatter, so that every sheet of the board looks the same.
-class Scatter {
- public:
-  float Next() {
-    state = state * 6364136223846793005ull + 1442695040888963407ull;
-    return static_cast<float>((state >> 40) & 0xFFFFFF) / static_cast<float>(0x1000000);
-  }
-  float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-
- private:
-  uint64_t state = 0x51ce5eedull;
-};
-
-/// Trees round the board and small things in the grass, merged into one mesh.
-bool AddScenery(World& world, engine::ModelLibrary& models, std::string* error) {
-  GameObject& scenery = world.CreateObject("Scenery");
-  const auto put = [&](const char* path, glm::vec3 at, float yaw, float scale) {
-    auto model = models.Load(path, error);
-    if (!model) return false;
-    GameObject& object = scenery.CreateChild(path);
-    object.transform.localPosition = at;
-    object.transform.SetLocalEulerAngles({0, yaw, 0});
-    object.transform.localScale = glm::vec3(scale);
-    engine::AttachModel(object, model);
-    return true;
-  };
-  Scatter random;
-  // the wood beyond the far rim and down both sides
-  const char* trees[] = {"models/props/pine.json", "models/props/tree_round.json"};
-  for (int i = 0; i < 9; ++i) {
-    const float x = -6.4f + static_cast<float>(i) * 1.6f + random.Range(-0.3f, 0.3f);
-    const float z = 5.4f + random.Range(0.0f, 1.6f) + (i % 2) * 0.8f;
-    if (!put(trees[i % 2], {x, 0, z}, random.Range(0, 360), random.Range(0.85f, 1.15f))) return false;
-  }
-  const float sides[][2] = {{-4.3f, 3.6f}, {4.5f, 2.4f}, {-4.6f, 0.4f}, {4.4f, -0.8f}, {-4.2f, -2.6f}, {4.6f, -3.4f}};
-  for (int i = 0; i < 6; ++i)
-    if (!put(trees[(i + 1) % 2], {sides[i][0], 0, sides[i][1]}, random.Range(0, 360), random.Range(0.8f, 1.0f)))
-      return false;
-  const glm::vec3 lumps[] = {{-3.6f, 0, 1.8f}, {3.7f, 0, 0.9f}, {-3.7f, 0, -1.1f}, {3.8f, 0, -2.2f}, {-3.5f, 0, 4.6f}};
-  for (size_t i = 0; i < std::size(lumps); ++i)
-    if (!put(i % 2 ? "models/props/rock.json" : "models/props/bush.json", lumps[i], random.Range(0, 360), 0.8f))
-      return false;
-  // small things in the grass, never on the board
-  const char* small[] = {"models/props/grass_tuft.json", "models/props/grass_tuft.json", "models/props/flowers.json",
-                         "models/props/pebbles.json", "models/props/mushroom.json"};
-  for (int i = 0; i < 70; ++i) {
-    const glm::vec3 at{random.Range(-6.0f, 6.0f), -0.1f, random.Range(-7.0f, 8.0f)};
-    if (std::abs(at.x) < 3.2f && std::abs(at.z) < 3.6f) continue;
-    if (!put(small[i % std::size(small)], at, random.Range(0, 360), random.Range(1.3f, 1.8f))) return false;
-  }
-  engine::StaticBatch::Combine(scenery);
-  return true;
-}
-
 bool BuildLineUp(World& world, engine::ModelLibrary& models, const SheetOptions& o, std::string* error) {
   const glm::vec4 cloth = o.tintSide == "theirs" ? kTheirCloth : kOurCloth;
   // each model gets a slot as wide as the widest; the camera fits the tallest
@@ -149,29 +95,28 @@ bool BuildLineUp(World& world, engine::ModelLibrary& models, const SheetOptions&
   return true;
 }
 
-bool BuildBoard(World& world, engine::ModelLibrary& models, const SheetOptions& o, std::string* error) {
-  if (!Place(world, models, "models/board/board.json", {0, 0, 0}, 0, kOurCloth, error)) return false;
-  if (!PlaceGround(world, models, error)) return false;
+bool BuildBoard(World& world, const SheetOptions& o, std::string* error) {
+  if (!content::BuildMeadow(world)) {
+    *error = "the meadow's models are broken (see the log)";
+    return false;
+  }
   // heroes on seats: ours on rows 0..2 (near the camera), theirs on rows 3..5
-  const auto seat = [](int column, int row) {
-    return glm::vec3((static_cast<float>(column) - 2.0f) * kSeat, 0, (static_cast<float>(row) - 2.5f) * kSeat);
-  };
   const int ours[][2] = {{1, 2}, {2, 2}, {3, 2}, {0, 1}, {4, 1}, {1, 0}, {3, 0}};
   const int theirs[][2] = {{1, 3}, {3, 3}, {2, 4}, {0, 5}, {4, 5}};
   size_t next = 0;
-  for (const auto& s : ours) {
-    if (o.models.empty()) break;
+  const auto place = [&](const int(&seat)[2], const glm::vec4& cloth) {
     const std::string& path = o.models[next++ % o.models.size()];
-    if (!Place(world, models, path, seat(s[0], s[1]), 180, kOurCloth, error)) return false;
+    if (content::PlaceModel(world, path, content::SeatPosition(seat[0], seat[1]), 180, cloth)) return true;
+    *error = path + ": the model is broken (see the log)";
+    return false;
+  };
+  if (!o.models.empty()) {
+    for (const auto& s : ours)
+      if (!place(s, content::kOurCloth)) return false;
+    for (const auto& s : theirs)
+      if (!place(s, content::kTheirCloth)) return false;
   }
-  for (const auto& s : theirs) {
-    if (o.models.empty()) break;
-    const std::string& path = o.models[next++ % o.models.size()];
-    if (!Place(world, models, path, seat(s[0], s[1]), 180, kTheirCloth, error)) return false;
-  }
-  if (!AddScenery(world, models, error)) return false;
-  AddLight(world);
-  AddCamera(world, {0, 11.4f, -9.8f}, {0, 0, 0.7f}, 42.0f);
+  content::AddBoardCamera(world);
   return true;
 }
 
@@ -194,7 +139,7 @@ bool PoseWithClip(World& world, const engine::ClipLibrary& clips, const std::str
 }
 
 bool BuildSheetScene(World& world, engine::ModelLibrary& models, const SheetOptions& options, std::string* error) {
-  return options.board ? BuildBoard(world, models, options, error) : BuildLineUp(world, models, options, error);
+  return options.board ? BuildBoard(world, options, error) : BuildLineUp(world, models, options, error);
 }
 
 }  // namespace sheet
