@@ -3,6 +3,8 @@
 #include <charconv>
 #include <map>
 
+#include "data/text_split.h"
+
 namespace Quorbel::Data {
 
 namespace {
@@ -11,23 +13,6 @@ constexpr std::string_view kCharacterColumns =
     "ID,Name,Group,ATK,HP,SPD,Stars,Power,CardType,Gold,SkillRate,SkillTrigger,Ads";
 constexpr std::string_view kGroupColumns = "ID,Name,Count,CharacterIDs";
 constexpr size_t kFirstDataLine = 3;  // 1-based: a line of notes, a line of column names
-
-std::string_view Trim(std::string_view s) {
-  constexpr std::string_view kBlank = " \t\r\n";
-  const size_t first = s.find_first_not_of(kBlank);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(kBlank) - first + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view s, char separator) {
-  std::vector<std::string_view> out;
-  for (size_t start = 0;;) {
-    const size_t at = s.find(separator, start);
-    out.push_back(Trim(s.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start)));
-    if (at == std::string_view::npos) return out;
-    start = at + 1;
-  }
-}
 
 /// One data line and where it stands, for messages.
 struct Line {
@@ -61,15 +46,15 @@ struct Line {
 
 template <class Row, class Fill>
 std::vector<Row> ReadTable(std::string_view text, std::string_view fileName, std::string_view columnsText, Fill fill) {
-  std::vector<std::string_view> lines = Split(text, '\n');
-  const std::vector<std::string_view> columns = Split(columnsText, ',');
-  if (lines.size() < kFirstDataLine - 1 || Split(lines[1], ',') != columns)
+  std::vector<std::string_view> lines = SplitText(text, '\n', true);
+  const std::vector<std::string_view> columns = SplitText(columnsText, ',', true);
+  if (lines.size() < kFirstDataLine - 1 || SplitText(lines[1], ',', true) != columns)
     throw TableError(std::string(fileName) + ":2: the columns must be " + std::string(columnsText));
   std::vector<Row> rows;
   std::map<std::string, size_t, std::less<>> seen;  // ID -> line
   for (size_t i = kFirstDataLine - 1; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    Line line{fileName, i + 1, Split(lines[i], ','), &columns};
+    Line line{fileName, i + 1, SplitText(lines[i], ',', true), &columns};
     if (line.cells.size() != columns.size())
       line.Fail("has " + std::to_string(line.cells.size()) + " cells, the table has " + std::to_string(columns.size()));
     Row row = fill(line);
@@ -111,7 +96,7 @@ std::vector<GroupData> ReadGroupCsv(std::string_view text, std::string_view file
   return ReadTable<GroupData>(text, fileName, kGroupColumns, [](const Line& l) {
     GroupData row{.ID = l.Text(0), .Name = l.Text(1), .Count = l.Int(2), .CharacterIDs = {}};
     if (!l.Cell(3).empty())
-      for (std::string_view id : Split(l.Cell(3), '|')) row.CharacterIDs.emplace_back(id);
+      for (std::string_view id : SplitText(l.Cell(3), '|', true)) row.CharacterIDs.emplace_back(id);
     return row;
   });
 }

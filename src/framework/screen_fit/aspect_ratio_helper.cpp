@@ -17,6 +17,20 @@ constexpr double kClassic = 1.5;
 
 enum class Row { Tall, Phone, Wide, SixteenTenths, Classic, Tablet };
 
+/// The reference resolution of each row, by platform, in the order of `Row`.
+struct Reference {
+  glm::vec2 android;
+  glm::vec2 ios;
+};
+constexpr Reference kReferences[] = {
+    {{1080, 2340}, {1125, 2436}},  // Tall
+    {{1080, 1920}, {1080, 1920}},  // Phone
+    {{768, 1280}, {768, 1280}},    // Wide
+    {{800, 1280}, {800, 1280}},    // SixteenTenths
+    {{640, 960}, {640, 960}},      // Classic
+    {{768, 1024}, {1536, 2048}},   // Tablet
+};
+
 Row Classify(glm::ivec2 screen) {
   const float r = static_cast<float>(screen.y) / static_cast<float>(std::max(screen.x, 1));
   const double wide = r;
@@ -40,39 +54,11 @@ bool AspectRatioHelper::Approximately(float a, float b) {
 }
 
 glm::vec2 AspectRatioHelper::ReferenceResolutionAndroid(glm::ivec2 screen) {
-  switch (Classify(screen)) {
-    case Row::Tall:
-      return {1080, 2340};
-    case Row::Phone:
-      return {1080, 1920};
-    case Row::Wide:
-      return {768, 1280};
-    case Row::SixteenTenths:
-      return {800, 1280};
-    case Row::Classic:
-      return {640, 960};
-    case Row::Tablet:
-      return {768, 1024};
-  }
-  return {768, 1024};
+  return kReferences[static_cast<size_t>(Classify(screen))].android;
 }
 
 glm::vec2 AspectRatioHelper::ReferenceResolutionIOS(glm::ivec2 screen) {
-  switch (Classify(screen)) {
-    case Row::Tall:
-      return {1125, 2436};
-    case Row::Phone:
-      return {1080, 1920};
-    case Row::Wide:
-      return {768, 1280};
-    case Row::SixteenTenths:
-      return {800, 1280};
-    case Row::Classic:
-      return {640, 960};
-    case Row::Tablet:
-      return {1536, 2048};
-  }
-  return {1536, 2048};
+  return kReferences[static_cast<size_t>(Classify(screen))].ios;
 }
 
 glm::vec2 AspectRatioHelper::GetReferenceResolution_Android() const {
