@@ -21,9 +21,8 @@ using engine::GameObject;
 using engine::World;
 
 constexpr glm::vec4 kSky{0.56f, 0.80f, 0.42f, 1};
-constexpr float kSeat = 1.0f;  // a seat of the board, world units
-constexpr glm::vec3 kCameraAt{0, 11.4f, -9.8f};
-constexpr glm::vec3 kCameraTarget{0, 0, 0.7f};
+constexpr glm::vec3 kCameraAt = glm::vec3(0, 11.4f, -9.8f) * kSeatSize;
+constexpr glm::vec3 kCameraTarget = glm::vec3(0, 0, 0.7f) * kSeatSize;
 constexpr float kCameraFov = 42.0f;
 
 /// A small fixed scatter, so that the meadow looks the same at every start.
@@ -40,6 +39,7 @@ class Scatter {
 
 bool AddScenery(World& world) {
   GameObject& scenery = world.CreateObject("Scenery");
+  scenery.transform.localScale = glm::vec3(kSeatSize);  // laid out in seats
   const auto put = [&](const char* path, glm::vec3 at, float yaw, float scale) {
     GameObject& object = scenery.CreateChild(path);
     object.transform.localPosition = at;
@@ -100,13 +100,14 @@ engine::MeshRenderer* PlaceModel(World& world, std::string_view path, glm::vec3 
   GameObject& object = world.CreateObject(std::string(path));
   object.transform.localPosition = at;
   object.transform.SetLocalEulerAngles({0, yaw, 0});
+  object.transform.localScale = glm::vec3(kSeatSize);
   engine::MeshRenderer* renderer = engine::AddModel(object, path);
   if (renderer) renderer->SetTint("cloth", cloth);
   return renderer;
 }
 
 glm::vec3 SeatPosition(int column, int row) {
-  return {(static_cast<float>(column) - 2.0f) * kSeat, 0, (static_cast<float>(row) - 2.5f) * kSeat};
+  return glm::vec3(static_cast<float>(column) - 2.0f, 0, static_cast<float>(row) - 2.5f) * kSeatSize;
 }
 
 bool BuildMeadow(World& world) {

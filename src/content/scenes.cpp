@@ -1,7 +1,6 @@
 #include "content/scenes.h"
 
 #include "content/scenes/game_scenes.h"
-#include "content/showcase_scene.h"
 #include "core/flow/game.h"
 #include "engine/scene/world.h"
 
@@ -14,7 +13,7 @@ class Boot final : public engine::Component {
   void Start() override { Run(Load()); }
 
  private:
-  engine::Task<> Load() { co_await GetWorld().LoadScene(kShowcaseScene); }
+  engine::Task<> Load() { co_await GetWorld().LoadScene(kPreloadScene); }
 };
 }  // namespace
 
@@ -22,7 +21,6 @@ void RegisterScenes(engine::World& world) {
   world.RegisterScene(kPreloadScene, BuildPreloadGlobalServices);
   world.RegisterScene(Game::kLevelScene, BuildMainGameScene);
   world.RegisterScene(Game::kBonusScene, BuildBonusGameScene);
-  world.RegisterScene(kShowcaseScene, BuildShowcaseScene);  // kept for looking at the art alone
 }
 
 void StartFirstScene(engine::GameObject& boot) {

@@ -8,8 +8,6 @@ class World;
 
 namespace content {
 
-inline constexpr const char* kShowcaseScene = "Showcase";
-
 /// Registers every scene of the game with the world.
 void RegisterScenes(engine::World& world);
 /// Fills the boot object, which loads the first scene.

@@ -17,6 +17,7 @@
 #include "battle/items/drop_object.h"
 #include "battle/pool/pool_names.h"
 #include "battle/pool/vfx_base.h"
+#include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
 #include "engine/particles/particle_system.h"
@@ -64,7 +65,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, const char* mo
   body.radius = kBodyRadius;
   body.center = {0, kBodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
-  model.transform.localScale = glm::vec3(scale);
+  model.transform.localScale = glm::vec3(scale * content::kSeatSize);
   if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
     auto& cloth = model.Add<SideCloth>();
     cloth.hero = &hero;
@@ -74,10 +75,10 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, const char* mo
   model.Add<ModelScript>().mergeHero = &hero;
   hero.bodyHero = &model;
   engine::GameObject& hit = root.CreateChild("hit");
-  hit.transform.localPosition = {0, 0.8f * scale, 0};
+  hit.transform.localPosition = {0, 0.8f * scale * content::kSeatSize, 0};
   hero.hitPoint = &hit;
   engine::GameObject& health = root.CreateChild("health");
-  health.transform.localPosition = {0, 1.6f * scale, 0};
+  health.transform.localPosition = {0, 1.6f * scale * content::kSeatSize, 0};
   hero.healthPoint = &health;
   return hero;
 }

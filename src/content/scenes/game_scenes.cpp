@@ -47,6 +47,10 @@ void BuildLevelScene(engine::World& world) {
   level.mainCamera = camera;
   level.mCamera = camera;
   level.hudTemplate = LevelHudPrefab();
+  // The boards meet in the middle of the meadow's tray, 5 x 3 seats a side.
+  level.boardWidth = static_cast<int>(5 * kSeatSize);
+  level.boardHigh = static_cast<int>(3 * kSeatSize);
+  level.boardMidSperate = 0;
 
   // Hero bars and hint hands are placed on the views' canvas.
   auto& mapper = object.Add<PositionMapper>();

@@ -1,7 +1,6 @@
 // The real start-up, played through the driver: it ends in a running level.
 #include <gtest/gtest.h>
 
-#include "content/scenes/game_scenes.h"
 #include "content/support/game_run.h"
 #include "core/flow/game.h"
 
@@ -11,9 +10,7 @@ namespace {
 TEST(StartUp, ReachesARunningLevelWithTheServicesTheDatabaseAndTheProfile) {
   Install install;
   GameRun run(install);
-  ASSERT_TRUE(run.WaitForServices());
-  // The first scene is still the art showcase; the game's own start-up is opened here.
-  content::BuildPreloadGlobalServices(run.World());
+  ASSERT_TRUE(run.WaitForStart());
   Json state = run.Do("wait 2");
   EXPECT_EQ(state["game"], "RUNNING");
   EXPECT_EQ(state["level"], 1);

@@ -60,7 +60,7 @@ class Ads : public testing::Test {
   GameRun& Start() {
     run.reset();  // one run at a time: the services act on the current world
     run = std::make_unique<GameRun>(install);
-    EXPECT_TRUE(run->WaitForServices());
+    EXPECT_TRUE(run->WaitForStart());
     return *run;
   }
 
@@ -115,7 +115,7 @@ TEST_F(Ads, EachKindShowsAsACardThatPausesTheGameAndEndsWithOneCallback) {
     state = game.Do("wait 4");
     EXPECT_EQ(heard.success + heard.failure, 1);
     EXPECT_TRUE(state["ad"].is_null());
-    EXPECT_TRUE(HasControl(state, "open"));
+    EXPECT_TRUE(GameIsUp(state));
   }
 }
 

@@ -8,11 +8,14 @@ namespace content_test {
 namespace {
 
 constexpr int kGold = 777;
+constexpr int kPastTheLessons = 4;  // a level index
 
-/// Gives the player `kGold` and ends the run as `ending` says.
+/// Gives the player `kGold` past the lessons (which set the gold they teach
+/// with) and ends the run as `ending` says.
 void EarnAndLeave(Install& install, const char* ending) {
   GameRun run(install);
-  ASSERT_TRUE(run.WaitForServices());
+  ASSERT_TRUE(run.WaitForStart());
+  run.Hub().GetUserProfile().SetCurrentLevel(kPastTheLessons);
   run.Hub().GetUserProfile().SetInGameCurrency(kGold);
   if (ending) run.Do(ending);
 }
@@ -33,7 +36,7 @@ TEST(Profile, TheGoldSurvivesAQuitOrAKillAfterAPause) {
     Install install;
     EarnAndLeave(install, c.ending);
     GameRun again(install);
-    ASSERT_TRUE(again.WaitForServices());
+    ASSERT_TRUE(again.WaitForStart());
     const Json state = again.Do("state");
     ASSERT_TRUE(state["gold"].is_number());
     EXPECT_EQ(state["gold"] == kGold, c.kept) << state["gold"];
@@ -61,16 +64,17 @@ TEST(Profile, ADamagedPreferencesFileOrSaveDoesNotStopTheGame) {
       install.Write(file, "\x7f{ not what was written \x01\x02");
     }
     GameRun again(install);
-    ASSERT_TRUE(again.WaitForServices());
+    ASSERT_TRUE(again.WaitForStart());
     const Json state = again.Do("wait 0.5");
-    EXPECT_TRUE(HasControl(state, "open"));
+    EXPECT_TRUE(GameIsUp(state));
     ASSERT_TRUE(state["gold"].is_number());
     EXPECT_EQ(state["gold"] == kGold, c.goldKept) << state["gold"];
     // The game goes on saving.
+    again.Hub().GetUserProfile().SetCurrentLevel(kPastTheLessons);
     again.Hub().GetUserProfile().SetInGameCurrency(kGold + 1);
     again.Do("quit");
     GameRun third(install);
-    ASSERT_TRUE(third.WaitForServices());
+    ASSERT_TRUE(third.WaitForStart());
     EXPECT_EQ(third.Do("state")["gold"], kGold + 1);
   }
 }

@@ -49,7 +49,7 @@ bool InOrder(const std::vector<std::string>& names, const std::vector<std::strin
 TEST(Services, TheGameStartsWithEveryServiceBesideTheFirstScene) {
   Install install;
   GameRun run(install);
-  ASSERT_TRUE(run.WaitForServices());
+  ASSERT_TRUE(run.WaitForStart());
 
   const std::vector<std::pair<const char*, bool>> present{
       {"GameMaster", run.Find<GameMaster>() != nullptr},
@@ -72,11 +72,11 @@ TEST(Services, TheGameStartsWithEveryServiceBesideTheFirstScene) {
   };
   for (const auto& [name, found] : present) EXPECT_TRUE(found) << name;
 
-  // The services scene stays for the run, and the showcase is still the first scene.
+  // The services scene stays for the run beside the game.
   engine::World& world = run.World();
   EXPECT_TRUE(world.IsPersistent(*world.FindObjectOfType<GameMaster>(true)->Owner().Parent()));
   const Json state = run.Do("state");
-  EXPECT_TRUE(HasControl(state, "open"));
+  EXPECT_TRUE(GameIsUp(state));
   EXPECT_EQ(state["gold"], run.Hub().GetUserProfile().InGameCurrency());
 
   // The hub took the packaged database and tables, and a first start picked High.
@@ -102,7 +102,7 @@ TEST(Services, TheGameStartsWithEveryServiceBesideTheFirstScene) {
 TEST(Services, TheServicesExistOncePerRun) {
   Install install;
   GameRun run(install);
-  ASSERT_TRUE(run.WaitForServices());
+  ASSERT_TRUE(run.WaitForStart());
   // A second copy, as loading the services scene again would make.
   const quorbel::AppPlatform& platform = run.driver->Game().Platform();
   engine::RenderQuality quality;
@@ -115,7 +115,10 @@ TEST(Services, TheServicesExistOncePerRun) {
                                             .assets = run.driver->Game().Assets(),
                                             .renderQuality = quality});
   run.Do("wait 0.5");
-  EXPECT_EQ(run.World().FindObjectsOfType<content::GlobalServices>(true).size(), 1u);
+  int services = 0;  // the flow's own root is kept the same way
+  for (const auto* root : run.World().FindObjectsOfType<content::GlobalServices>(true))
+    services += root->Owner().Get<content::ServicesBoot>() != nullptr;
+  EXPECT_EQ(services, 1);
   EXPECT_EQ(run.World().FindObjectsOfType<GameMaster>(true).size(), 1u);
 }
 
@@ -148,7 +151,7 @@ TEST(Services, RemoteConfigurationReachesTheGettersAndTheHubOrLeavesTheFallbacks
     if (!c.file.empty()) install.SetRemoteConfig(c.file);
     if (!c.address.empty()) install.remoteConfig = c.address;
     GameRun run(install);
-    ASSERT_TRUE(run.WaitForServices());
+    ASSERT_TRUE(run.WaitForStart());
     const gf::FirebaseManager& backend = *run.Find<gf::FirebaseManager>();
     EXPECT_FLOAT_EQ(backend.GetFloatValueRemoteConfig("GameSpeed", 1), c.applies ? 2.25f : 1);
     EXPECT_EQ(backend.GetStringValueRemoteConfig("Greeting", "-"), c.applies ? "hello" : "-");
@@ -161,7 +164,7 @@ TEST(Services, RemoteConfigurationReachesTheGettersAndTheHubOrLeavesTheFallbacks
     EXPECT_EQ(hub.ShouldUnlockStorage(40), c.applies);
     EXPECT_TRUE(hub.IsCheatPass(c.applies ? "owl" : "zoo"));
     EXPECT_EQ(run.Find<gf::InAppReview>()->ReviewLevel(), c.applies ? 9 : gf::InAppReview::kDefaultReviewLevel);
-    EXPECT_TRUE(HasControl(run.Do("state"), "open"));
+    EXPECT_TRUE(GameIsUp(run.Do("state")));
   }
   server.stop();
   serving.join();
@@ -170,7 +173,7 @@ TEST(Services, RemoteConfigurationReachesTheGettersAndTheHubOrLeavesTheFallbacks
 TEST(Services, WhatTheGameSendsOutsideLandsInTheEventLogInOrder) {
   Install install;
   GameRun run(install);
-  ASSERT_TRUE(run.WaitForServices());
+  ASSERT_TRUE(run.WaitForStart());
   GameMaster& hub = run.Hub();
   hub.StartLevel(1, false);
   hub.FinishLevel(4, false);  // level number 5 reached: an attribution milestone, sent once

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "battle/level/level.h"
 #include "content/services/services_boot.h"
 #include "core/hub/game_master.h"
 #include "engine/scene/world.h"
@@ -83,10 +84,13 @@ class GameRun {
   /// Carries out one driver command; the state after it.
   Json Do(std::string_view command) { return Json::parse(driver->Execute(command)); }
 
-  /// Runs frames until the services' start-up has run; false when it never does.
-  bool WaitForServices() {
+  /// Runs frames until the start-up has come through: the services are up and
+  /// a level waits for the player. False when it never does.
+  bool WaitForStart() {
     for (int frame = 0; frame < kMaxStartFrames; ++frame) {
-      if (const auto* boot = World().FindObjectOfType<content::ServicesBoot>(true); boot && boot->Done()) return true;
+      const auto* boot = World().FindObjectOfType<content::ServicesBoot>(true);
+      const auto* level = World().FindObjectOfType<Quorbel::Level>(true);
+      if (boot && boot->Done() && level && level->GetState() > Quorbel::Level::State::LoadData) return true;
       driver->Step();
     }
     return false;
@@ -106,6 +110,11 @@ class GameRun {
   std::unique_ptr<quorbel::Driver> driver;
   bool started = false;
 };
+
+/// Whether a level of the game is running: the start-up has come through.
+inline bool GameIsUp(const Json& state) {
+  return state["game"] == "RUNNING" && !state["phase"].is_null() && state["level"].is_number();
+}
 
 /// Whether the state lists a control of that name.
 inline bool HasControl(const Json& state, std::string_view name) {
