@@ -20,6 +20,7 @@
 #include "engine/views/popup.h"
 #include "framework/sound/sound_names.h"
 #include "ui/hud_kit.h"
+#include "ui/rewards/reward_portraits.h"
 
 namespace Quorbel {
 
@@ -124,6 +125,8 @@ void ChestUI::Update(float) {
         l->Owner().transform.localRotation = glm::angleAxis(glm::radians(kLidTurnDegrees * lift), glm::vec3(0, 0, 1));
       }
       if (engine::GameObject* g = glow.Get()) g->SetActive(p > 0.3f && p < 0.95f);
+      if (engine::ui::Image* image = picture.Get(); image && shutSprite && openSprite)
+        image->SetSprite(p > kCardOut && p < 0.9f ? *openSprite : *shutSprite);
       if (!cardSent && p >= kCardOut + 0.05f) {
         cardSent = true;
         const int index = rewardIndex++;
@@ -148,7 +151,12 @@ void RewardChest::SetReward(const std::string& text) {
   }
   const std::string id = text.substr(0, text.find('|'));
   if (nameText) nameText->SetText(id);
-  if (icon && !id.empty()) icon->SetSprite(id[0] == 'R' ? kRangedBadge : kMeleeBadge);
+  if (!icon || id.empty()) return;
+  if (auto portrait = HeroSprite(GetWorld(), id)) {
+    icon->SetSprite(*portrait);
+  } else {
+    icon->SetSprite(id[0] == 'R' ? kRangedBadge : kMeleeBadge);
+  }
   if (amountText) amountText->SetText("X" + std::to_string(Rewards::HeroCount(text)));
 }
 

@@ -50,8 +50,10 @@ class ChestUI final : public engine::Component {
   static constexpr float kCardOut = 0.32f;  // of an opening: the card leaves
 
   engine::Ref<engine::ui::RectTransform> body;  // what drops, squashes and shakes
-  engine::Ref<engine::ui::RectTransform> lid;
+  engine::Ref<engine::ui::RectTransform> lid;   // none when the picture opens by itself
   engine::Ref<engine::GameObject> glow;
+  engine::Ref<engine::ui::Image> picture;  // swaps to the open chest while it opens
+  std::optional<engine::Sprite> shutSprite, openSprite;
   std::function<void(int)> OnOpenChestDone;
 
   void Appear();

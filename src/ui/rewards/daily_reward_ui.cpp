@@ -23,6 +23,7 @@
 #include "services/analytics/analytics_helper.h"
 #include "ui/hud_kit.h"
 #include "ui/rewards/chest_popup.h"
+#include "ui/rewards/reward_portraits.h"
 
 namespace Quorbel {
 
@@ -37,6 +38,11 @@ constexpr float kPulseSize = 0.05f;
 constexpr glm::vec4 kWooden{0.86f, 0.58f, 0.34f, 1};
 constexpr glm::vec4 kSilver{0.80f, 0.86f, 0.96f, 1};
 constexpr glm::vec4 kGolden{1.00f, 0.84f, 0.30f, 1};
+// The cell's face by state: the claimable one bright, the claimed and the later ones dimmer.
+constexpr glm::vec4 kFaceAvailable{1, 1, 1, 1};
+constexpr glm::vec4 kFaceNext{0.85f, 0.9f, 1.0f, 1};
+constexpr glm::vec4 kFaceLater{0.62f, 0.64f, 0.8f, 1};
+constexpr glm::vec4 kFaceClaimed{0.5f, 0.52f, 0.62f, 1};
 
 glm::vec4 ChestTint(Rewards::ChestKind kind) {
   switch (kind) {
@@ -67,7 +73,16 @@ void RewardItem::SetDay(int value) {
 }
 
 void RewardItem::SetChestType(const std::string& chestName) {
-  if (chestImage) chestImage->colour = ChestTint(Rewards::ChestKindOf(chestName));
+  engine::ui::Image* image = chestImage.Get();
+  if (!image) return;
+  const Rewards::ChestKind kind = Rewards::ChestKindOf(chestName);
+  if (auto portrait = ChestSprite(GetWorld(), kind, false)) {
+    image->SetSprite(*portrait);
+    image->colour = glm::vec4(1.0f);
+    image->preserveAspect = true;
+    return;
+  }
+  image->colour = ChestTint(kind);
 }
 
 void RewardItem::SetState(State next) {
@@ -78,6 +93,11 @@ void RewardItem::SetState(State next) {
   SetShown(nextReward, next == State::UNCLAIMED_NEXT);
   if (engine::ui::Button* button = uiButton.Get()) button->interactable = next == State::UNCLAIMED_AVAILABLE;
   if (engine::ui::Image* image = chestImage.Get()) image->greyed = next == State::CLAIMED;
+  if (engine::ui::Image* cell = face.Get())
+    cell->colour = next == State::UNCLAIMED_AVAILABLE ? kFaceAvailable
+                   : next == State::UNCLAIMED_NEXT    ? kFaceNext
+                   : next == State::CLAIMED           ? kFaceClaimed
+                                                      : kFaceLater;
   if (next != State::UNCLAIMED_AVAILABLE && chestImage) chestImage->Owner().transform.localScale = glm::vec3(1.0f);
 }
 

@@ -43,6 +43,7 @@ class RewardItem final : public engine::Component {
   engine::Ref<engine::GameObject> rewardClaimed, rewardAvailable, rewardUnavailable, nextReward;
   engine::Ref<engine::ui::Button> uiButton;
   engine::Ref<engine::ui::Image> chestImage;
+  engine::Ref<engine::ui::Image> face;                  // the cell's face, tinted by state
   engine::Ref<engine::GameObject> remainingTimeTransf;  // where the countdown stands
   std::function<void(int)> OnClaimReward;
 

@@ -11,6 +11,7 @@
 #include "engine/views/popup.h"
 #include "ui/hud/hud_effect.h"
 #include "ui/rewards/chest_popup.h"
+#include "ui/rewards/reward_portraits.h"
 #include "ui/templates/look.h"
 #include "ui/templates/rewards_templates.h"
 
@@ -24,7 +25,7 @@ constexpr glm::vec2 kStage{1000, 1300};
 constexpr float kTitleY = 520;
 constexpr glm::vec2 kRibbon{760, 170};
 constexpr float kChestY = -150;
-constexpr glm::vec2 kChest{420, 420};
+constexpr glm::vec2 kChest{460, 460};
 constexpr glm::vec2 kLid{440, 170};
 constexpr float kLidY = 95;
 constexpr float kCardAppearY = -120;
@@ -51,6 +52,15 @@ ChestUI* BuildChest(engine::GameObject& parent, Rewards::ChestKind kind) {
           .Owner();
   glow.SetActive(false);
   chest.glow = &glow;
+  chest.shutSprite = ChestSprite(parent.GetWorld(), kind, false);
+  chest.openSprite = ChestSprite(parent.GetWorld(), kind, true);
+  if (chest.shutSprite && chest.openSprite) {
+    auto& picture = ui::AddImage(body.Owner(), {.size = kChest * 1.5f, .name = "chest"});
+    picture.SetSprite(*chest.shutSprite);
+    chest.picture = &picture;
+    return &chest;
+  }
+  // Without portraits: a box and its lid.
   ui::AddImage(body.Owner(), {.sprite = look::kBoxOpen, .size = kChest, .colour = Tint(kind), .name = "box"});
   auto& lid = ui::AddRect(body.Owner(), "lid", {0, kLidY}, kLid);
   ui::AddImage(lid.Owner(),
@@ -82,7 +92,7 @@ void BuildCard(engine::GameObject& root, bool gold) {
         face, {.at = {0, -110}, .style = look::GoldPop(58), .size = {kCard.x - 30, 80}, .name = "amount"});
   } else {
     card.icon = &ui::AddImage(
-        face, {.sprite = RewardChest::kMeleeBadge, .at = {0, 50}, .size = glm::vec2(160), .name = "icon"});
+        face, {.sprite = RewardChest::kMeleeBadge, .at = {0, 50}, .size = glm::vec2(210), .name = "icon"});
     card.nameText =
         &ui::AddLabel(face, {.at = {0, -60}, .style = look::Caption(), .size = {kCard.x - 30, 60}, .name = "hero"});
     card.nameText->style.size = 56;

@@ -29,11 +29,9 @@ constexpr float kColumnStep = 282;
 constexpr float kFirstRowY = 300;
 constexpr float kRowStep = 326;
 constexpr float kWeekY = -368;
-constexpr float kChest = 150;
-constexpr float kWeekChest = 210;
-constexpr glm::vec4 kClaimedShade{0.25f, 0.2f, 0.35f, 0.45f};
+constexpr float kChest = 190;
+constexpr float kWeekChest = 260;
 constexpr glm::vec4 kAvailableGlow{1.0f, 0.92f, 0.45f, 0.9f};
-constexpr glm::vec4 kLaterShade{0.15f, 0.1f, 0.22f, 0.25f};
 
 RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2 size, float chest, bool week) {
   auto& button =
@@ -41,6 +39,8 @@ RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2
   auto& cell = button.Owner();
   auto& item = cell.Add<RewardItem>();
   item.uiButton = &button;
+  button.greyWhenDisabled = false;  // each state draws its own look
+  item.face = cell.Get<ui::Image>();
   button.OnClick(item, &RewardItem::OnClaimButtonPressed);
 
   auto& glowObject =
@@ -65,19 +65,9 @@ RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2
   if (week) item.dayText->style.size = 56;
 
   item.rewardClaimed = &ui::AddRect(cell, "claimed", {0, 0}, size).Owner();
-  ui::AddImage(*item.rewardClaimed, {.sprite = look::kDotSprite,
-                                     .size = size - glm::vec2(20),
-                                     .colour = kClaimedShade,
-                                     .name = "shade",
-                                     .preserveAspect = false});
   ui::AddImage(*item.rewardClaimed,
                {.sprite = ui::skin::kCheck, .at = {chestX, 0}, .size = glm::vec2(chest * 0.7f), .name = "check"});
   item.rewardUnavailable = &ui::AddRect(cell, "later", {0, 0}, size).Owner();
-  ui::AddImage(*item.rewardUnavailable, {.sprite = look::kDotSprite,
-                                         .size = size - glm::vec2(20),
-                                         .colour = kLaterShade,
-                                         .name = "shade",
-                                         .preserveAspect = false});
   item.nextReward = &ui::AddRect(cell, "next", {0, 0}, size).Owner();
   item.remainingTimeTransf =
       &ui::AddRect(*item.nextReward, "countdown",

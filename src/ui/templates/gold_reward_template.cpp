@@ -21,9 +21,9 @@ using namespace bands;
 namespace {
 
 constexpr glm::vec2 kPanel{900, 1120};
-constexpr float kCoinsY = 230;
-constexpr float kAmountY = -40;
-constexpr float kLineY = 380;
+constexpr float kCoinsY = 170;
+constexpr float kAmountY = -60;
+constexpr float kLineY = 370;
 constexpr glm::vec2 kWatch{640, 200};
 constexpr float kWatchY = -220;
 constexpr glm::vec2 kCollect{440, 150};
@@ -88,7 +88,7 @@ void BuildGoldPopup(engine::GameObject& root, RewardPopup& view, const char* tit
 
 void BuildOfflineGoldPopup(engine::GameObject& root) {
   auto& view = root.Add<OfflineGold>();
-  BuildGoldPopup(root, view, "WELCOME BACK!", "Your animals gathered gold while you were away");
+  BuildGoldPopup(root, view, "WELCOME BACK!", "Your animals gathered gold while you were away!");
   if (auto* popup = root.Get<engine::Popup>()) popup->hideOnBack = false;  // the gold is taken by a button
 }
 
