@@ -9,6 +9,7 @@
 
 #include "battle/environment/env_manager.h"
 #include "battle/environment/environment_data.h"
+#include "content/board_camera.h"
 #include "content/environments/environments.h"
 #include "content/meadow.h"
 #include "engine/animation/animation_clip.h"

@@ -5,6 +5,7 @@
 #include "battle/environment/env_manager.h"
 #include "battle/environment/environment_loader.h"
 #include "battle/level/level.h"
+#include "content/board_camera.h"
 #include "content/environments/environments.h"
 #include "content/meadow.h"
 #include "content/scenes/flow_links.h"
@@ -39,8 +40,8 @@ void BuildLevelScene(engine::World& world, bool bonus) {
   Quorbel::EnvironmentLoader& envLoader =
       bonus ? environment.Add<Quorbel::BonusEnvironmentLoader>() : environment.Add<Quorbel::EnvironmentLoader>();
   envLoader.materials = materials.InOrder();
-  AddBoardCamera(world);
-  engine::Camera* camera = world.FindObjectOfType<engine::Camera>(true);
+  const BoardCameras cameras = AddBoardCamera(world);
+  engine::Camera* camera = &cameras.camera;
 
   engine::GameObject& object = world.CreateObject("Level");
   auto& level = object.Add<Quorbel::Level>();
@@ -56,6 +57,9 @@ void BuildLevelScene(engine::World& world, bool bonus) {
   level.factionBoardOur = &ours;
   level.mainCamera = camera;
   level.mCamera = camera;
+  level.mergeVC = &cameras.merge;
+  level.fightVC = &cameras.fight;
+  level.brainCam = &cameras.brain;
   level.hudTemplate = LevelHudPrefab();
   level.envLoader = &envLoader;
   // The boards meet in the middle of the meadow's tray, 5 x 3 seats a side.
