@@ -46,7 +46,7 @@ void HitReaction::Show(engine::GameObject& model, bool knockModel) {
     if (engine::MeshRenderer* renderer = ref.Get()) renderer->flash = flash;
   if (knockModel) {
     // Back along the way the model faces, which is toward whoever it fights.
-    glm::vec3 back = -model.transform.localRotation * glm::vec3(0, 0, 1);
+    glm::vec3 back = -(model.transform.localRotation * glm::vec3(0, 0, 1));
     back.y = 0;
     const float length = glm::length(back);
     model.transform.localPosition = length > 0 ? back / length * Knock() : glm::vec3(0.0f);
