@@ -93,7 +93,7 @@ engine::GameObject& Unscaled(engine::GameObject& model, const char* name) {
 }
 
 void AddRage(auto& boss, engine::GameObject& root) {
-  boss.ragingFX = HeldEffect(root, "rage", "rage_aura", kBossEffectScale, {0, 0.5f * kSeatSize, 0});
+  boss.ragingFX = HeldEffect(root, "rage", "boss_rage", kBossEffectScale);
   boss.startSkillFX = HeldEffect(root, "skill_start", "skill_charge", kBossEffectScale);
 }
 
