@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
@@ -19,11 +18,6 @@ namespace {
 
 using engine::GameObject;
 using engine::World;
-
-constexpr glm::vec4 kSky{0.56f, 0.80f, 0.42f, 1};
-constexpr glm::vec3 kCameraAt = glm::vec3(0, 11.4f, -9.8f) * kSeatSize;
-constexpr glm::vec3 kCameraTarget = glm::vec3(0, 0, 0.7f) * kSeatSize;
-constexpr float kCameraFov = 42.0f;
 
 /// A small fixed scatter, so that the meadow looks the same at every start.
 class Scatter {
@@ -76,24 +70,6 @@ bool AddScenery(World& world) {
   return true;
 }
 
-/// Widens the camera's view on screens narrower than 9:16, so that the whole
-/// board stays in sight from 9:21 on; wider screens show more scenery.
-class FitBoardWidth final : public engine::Component {
- public:
-  void LateUpdate(float) override {
-    auto* camera = Get<engine::Camera>();
-    const glm::ivec2 screen = GetWorld().input.ScreenSize();
-    if (!camera || screen.x <= 0 || screen.y <= 0) return;
-    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
-    const float halfWidth = std::tan(glm::radians(kCameraFov) * 0.5f) * kNarrowestFullAspect;
-    const float fitting = glm::degrees(2.0f * std::atan(halfWidth / aspect));
-    camera->fieldOfView = std::max(kCameraFov, fitting);
-  }
-
- private:
-  static constexpr float kNarrowestFullAspect = 9.0f / 16.0f;  // at this shape the board just fits
-};
-
 }  // namespace
 
 engine::MeshRenderer* PlaceModel(World& world, std::string_view path, glm::vec3 at, float yaw, const glm::vec4& cloth) {
@@ -118,16 +94,6 @@ bool BuildMeadow(World& world) {
   if (!AddScenery(world)) return false;
   world.CreateObject("Sun").Add<engine::Light>();
   return true;
-}
-
-void AddBoardCamera(World& world) {
-  GameObject& object = world.CreateObject("Camera");
-  auto& camera = object.Add<engine::Camera>();
-  camera.fieldOfView = kCameraFov;
-  camera.clearColour = kSky;
-  object.transform.localPosition = kCameraAt;
-  object.transform.LookAt(kCameraTarget);
-  object.Add<FitBoardWidth>();
 }
 
 }  // namespace content

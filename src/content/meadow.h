@@ -32,7 +32,5 @@ engine::MeshRenderer* PlaceModel(engine::World& world, std::string_view path, gl
 /// The world position of a seat of the board: `column` 0..4 from the left,
 /// `row` 0..5 from our edge.
 glm::vec3 SeatPosition(int column, int row);
-/// The camera from above and behind our side, as the battle is seen.
-void AddBoardCamera(engine::World& world);
 
 }  // namespace content

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/board_camera.h"
 #include "content/meadow.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_library.h"

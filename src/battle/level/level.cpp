@@ -45,6 +45,7 @@ void Level::OnStateEntered(State entered) {
       fightClock.Reset();
       outcomeTime.reset();
       LogStartFight();
+      SetActiveCamera(fightVC.Get());
       // The board is still whole: the last moment its formation can be saved.
       if (IsSavePending()) WriteFormation();
       break;
@@ -70,6 +71,14 @@ void Level::UpdateLevel(float dt) {
   Base::Level::UpdateLevel(dt);
   if (!IsOnFightClock()) TickLevel(dt);
   if (state == State::DragItem && !idleHintRunning) Run(UpdateIdleTutorial(dt));
+  if (blendingTicker > 0) {
+    blendingTicker -= dt;
+    if (FactionBoard* board = factionBoardOur.Get()) board->UpdateHPBar();
+    if (FactionBoard* board = factionBoard.Get()) {
+      board->UpdateHPBar();
+      board->UpdateGoldBar();
+    }
+  }
   if (saveTicker > 0) {
     saveTicker -= dt;
     // The chest heroes' own save comes once they all stand.
@@ -130,6 +139,16 @@ void Level::SetUpBoards() {
     ours->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
     ours->SetFactionBoardTarget(enemy);
   }
+}
+
+void Level::SetActiveCamera(engine::VirtualCamera* camera) {
+  engine::CameraBrain* brain = brainCam.Get();
+  engine::VirtualCamera* active = activeVC ? activeVC.Get() : (brain ? brain->ActiveCamera() : nullptr);
+  if (!camera || camera == active) return;
+  if (active) active->priority = 0;
+  camera->priority = kActiveCameraPriority;
+  activeVC = camera;
+  blendingTicker = brain ? brain->defaultBlend.duration : 0.0f;
 }
 
 FactionBoard* Level::EnemyBoard() const { return factionBoard.Get(); }

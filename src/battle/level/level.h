@@ -58,6 +58,8 @@
 #include "battle/pool/pool_names.h"
 #include "battle/tutorial/tutorial_system.h"
 #include "data/tables/level_data.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/render/camera.h"
@@ -88,6 +90,7 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   static constexpr double kWinPoseSeconds = 1.5;
   static constexpr double kLosePoseSeconds = 1.0;
   static constexpr float kSaveDelay = 0.5f;         // seconds from the last board change to its save
+  static constexpr int kActiveCameraPriority = 10;  // the raised camera's; the one it replaces gets 0
   static constexpr float kIdleHintDelay = 2.0f;     // seconds without an action before a hint shows
   static constexpr int kLevelAfterTutorial = 2;     // the last level number with a tutorial
   static constexpr int kFirstHintLevel = 3;         // level number from which idle hints show
@@ -104,6 +107,9 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   engine::Ref<FactionBoard> factionBoardOur;      // the player's
   engine::Ref<engine::Camera> mainCamera;         // casts the pointer ray for dragging
   engine::Ref<engine::Camera> mCamera;            // maps world points to HUD positions
+  engine::Ref<engine::VirtualCamera> mergeVC;     // over the board while the player merges
+  engine::Ref<engine::VirtualCamera> fightVC;     // nearer, for the fight
+  engine::Ref<engine::CameraBrain> brainCam;      // blends between them
   int boardWidth = 10;                            // world units along x
   int boardHigh = 9;                              // world units along z
   int rowSeatNum = 5;                             // seats along x
@@ -194,6 +200,12 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// Saves 0.5 s from now, restarting a pending wait.
   void TriggerSaveTicker() { saveTicker = kSaveDelay; }
   bool IsSavePending() const { return saveTicker > 0; }
+
+  // ---- the camera ----------------------------------------------------------------------
+  /// Raises `camera` over the one followed now; the brain blends to it and the
+  /// bars follow their heroes while it does.
+  void SetActiveCamera(engine::VirtualCamera* camera);
+  bool IsCameraBlending() const { return blendingTicker > 0; }
 
   // ---- the fight -----------------------------------------------------------------------
   /// Starts the fight; once coming heroes stand when some are. Nothing once
@@ -386,6 +398,9 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
  private:
   HeroBars* Bars() const { return barsOwner ? bars : nullptr; }
   void StepContacts();
+
+  engine::Ref<engine::VirtualCamera> activeVC;  // the camera last raised
+  float blendingTicker = 0;                     // seconds left of the camera's blend
 
   HeroBars* bars = nullptr;
   engine::Ref<engine::Component> barsOwner;  // the bars are used only while it lives

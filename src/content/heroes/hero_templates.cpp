@@ -34,6 +34,9 @@ namespace {
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
 constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
 constexpr float kBossScale = 1.6f;
+// Models are drawn for a one-unit seat; a hero stands a little larger than
+// its seat, so that the board reads as a crowd at arm's length.
+constexpr float kModelScale = 1.15f * content::kSeatSize;
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
 constexpr const char* kMeleeModel = "models/heroes/fox.json";
@@ -66,7 +69,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, const char* mo
   body.radius = kBodyRadius;
   body.center = {0, kBodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
-  model.transform.localScale = glm::vec3(scale * content::kSeatSize);
+  model.transform.localScale = glm::vec3(scale * kModelScale);
   if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
     auto& cloth = model.Add<SideCloth>();
     cloth.hero = &hero;
@@ -76,10 +79,10 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, const char* mo
   model.Add<ModelScript>().mergeHero = &hero;
   hero.bodyHero = &model;
   engine::GameObject& hit = root.CreateChild("hit");
-  hit.transform.localPosition = {0, 0.8f * scale * content::kSeatSize, 0};
+  hit.transform.localPosition = {0, 0.8f * scale * kModelScale, 0};
   hero.hitPoint = &hit;
   engine::GameObject& health = root.CreateChild("health");
-  health.transform.localPosition = {0, 1.6f * scale * content::kSeatSize, 0};
+  health.transform.localPosition = {0, 1.6f * scale * kModelScale, 0};
   hero.healthPoint = &health;
   return hero;
 }

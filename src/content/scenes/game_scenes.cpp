@@ -3,6 +3,7 @@
 #include "battle/board/board_item.h"
 #include "battle/board/faction_board.h"
 #include "battle/level/level.h"
+#include "content/board_camera.h"
 #include "content/meadow.h"
 #include "content/scenes/flow_links.h"
 #include "content/scenes/game_views.h"
@@ -29,8 +30,8 @@ constexpr const char* kLevelNames[] = {"None", "LoadData", "WaitStart", "DragIte
 void BuildLevelScene(engine::World& world) {
   if (Game* game = world.FindObjectOfType<Game>(true)) ProvideLevelContent(world, game->Owner());
   BuildMeadow(world);
-  AddBoardCamera(world);
-  engine::Camera* camera = world.FindObjectOfType<engine::Camera>(true);
+  const BoardCameras cameras = AddBoardCamera(world);
+  engine::Camera* camera = &cameras.camera;
 
   engine::GameObject& object = world.CreateObject("Level");
   auto& level = object.Add<Quorbel::Level>();
@@ -46,6 +47,9 @@ void BuildLevelScene(engine::World& world) {
   level.factionBoardOur = &ours;
   level.mainCamera = camera;
   level.mCamera = camera;
+  level.mergeVC = &cameras.merge;
+  level.fightVC = &cameras.fight;
+  level.brainCam = &cameras.brain;
   level.hudTemplate = LevelHudPrefab();
   // The boards meet in the middle of the meadow's tray, 5 x 3 seats a side.
   level.boardWidth = static_cast<int>(5 * kSeatSize);

@@ -1,0 +1,78 @@
+#include "content/board_camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "content/meadow.h"
+#include "engine/camera/camera_brain.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+namespace {
+
+constexpr glm::vec4 kSky{0.56f, 0.80f, 0.42f, 1};
+
+struct Place {
+  glm::vec3 at;      // in seats
+  glm::vec3 target;  // in seats
+  float fieldOfView;
+};
+// From above and behind our side, the whole board in sight under the HUD.
+constexpr Place kMergePlace{{0, 13.2f, -7.6f}, {0, 0, 0.55f}, 41.0f};
+// Nearer the middle of the board, where the sides meet.
+constexpr Place kFightPlace{{0, 11.0f, -6.4f}, {0, 0, 0.9f}, 40.0f};
+constexpr float kBlendSeconds = 0.9f;
+constexpr int kLive = 10;  // the priority of the followed place; the other has 0
+
+/// Widens the view on screens narrower than 9:16, so that the whole board
+/// stays in sight from 9:21 on; wider screens show more scenery.
+class FitBoardWidth final : public engine::Component {
+ public:
+  void LateUpdate(float) override {
+    auto* camera = Get<engine::Camera>();
+    const glm::ivec2 screen = GetWorld().input.ScreenSize();
+    if (!camera || screen.x <= 0 || screen.y <= 0) return;
+    // The brain sets the place's own angle each frame; this only widens it.
+    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+    const float halfWidth = std::tan(glm::radians(camera->fieldOfView) * 0.5f) * kNarrowestFullAspect;
+    const float fitting = glm::degrees(2.0f * std::atan(halfWidth / aspect));
+    camera->fieldOfView = std::max(camera->fieldOfView, fitting);
+  }
+
+ private:
+  static constexpr float kNarrowestFullAspect = 9.0f / 16.0f;  // at this shape the board just fits
+};
+
+engine::VirtualCamera& AddPlace(engine::World& world, const char* name, const Place& place, int priority) {
+  engine::GameObject& object = world.CreateObject(name);
+  object.transform.localPosition = place.at * kSeatSize;
+  object.transform.LookAt(place.target * kSeatSize);
+  auto& camera = object.Add<engine::VirtualCamera>();
+  camera.fieldOfView = place.fieldOfView;
+  camera.priority = priority;
+  return camera;
+}
+
+}  // namespace
+
+BoardCameras AddBoardCamera(engine::World& world) {
+  engine::GameObject& object = world.CreateObject("Camera");
+  auto& camera = object.Add<engine::Camera>();
+  camera.fieldOfView = kMergePlace.fieldOfView;
+  camera.clearColour = kSky;
+  object.transform.localPosition = kMergePlace.at * kSeatSize;
+  object.transform.LookAt(kMergePlace.target * kSeatSize);
+  auto& brain = object.Add<engine::CameraBrain>();
+  brain.defaultBlend = {.duration = kBlendSeconds, .ease = engine::Ease::InOutSine};
+  object.Add<FitBoardWidth>();
+  return {camera, brain, AddPlace(world, "MergeCamera", kMergePlace, kLive),
+          AddPlace(world, "FightCamera", kFightPlace, 0)};
+}
+
+}  // namespace content
