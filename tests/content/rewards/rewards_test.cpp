@@ -65,20 +65,32 @@ TEST(Rewards, EightDailyChestsWithAMissedDayAndTheWrap) {
   }
 }
 
-TEST(Rewards, AChestsHeroesReachTheBoardOnce) {
+// A chest of two melee heroes, and one that rolls nothing.
+constexpr const char* kChestRemote = R"({"DailyRewardLevel": 1,
+  "ChestConfig": {"Items": [
+    {"Chest_Id": "H", "Chest_Name": "Silver Chest", "NumTypeReward": 2, "Melee": "0|100", "Range": "0|100",
+     "Gold": 0, "Probability": "M|100", "IconID": "I1"},
+    {"Chest_Id": "E", "Chest_Name": "Wooden Chest", "NumTypeReward": 2, "Melee": "", "Range": "",
+     "Gold": 0, "Probability": "X|100", "IconID": "I1"}]},
+  "DailyReward": {"Chest_id": ["H", "E"]}})";
+
+TEST(Rewards, AChestsHeroesJoinThoseWaitingAndReachTheBoardOnce) {
   Install install;
-  install.SetRemoteConfig(R"({"DailyRewardLevel": 1,
-    "ChestConfig": {"Items": [{"Chest_Id": "H", "Chest_Name": "Silver Chest", "NumTypeReward": 2, "Melee": "0|100",
-                               "Range": "0|100", "Gold": 0, "Probability": "M|100", "IconID": "I1"}]},
-    "DailyReward": {"Chest_id": ["H", "H"]}})");
+  install.SetRemoteConfig(kChestRemote);
   {
     GameRun game(install);
     ASSERT_TRUE(game.WaitForStart());
     Json state = game.Do("wait 1");
-    const int before = Count(state["ours"], "M0");
+    const int before = Count(state["ours"], "M0") + Count(state["ours"], "R0");
+    // A hero of an earlier chest still waits for the board.
+    game.Hub().GetUserProfile().SetTemporaryHeroes({"R0"});
     game.Do("tap day:1");
+    state = game.Do("wait 2");
+    EXPECT_EQ(game.Hub().GetUserProfile().TemporaryHeroes(), (std::vector<std::string>{"R0", "M0", "M0"}));
     state = OpenChest(game);
-    EXPECT_EQ(Count(state["ours"], "M0") + static_cast<int>(state["storage"].size()), before + 2) << state.dump();
+    const int after =
+        Count(state["ours"], "M0") + Count(state["ours"], "R0") + static_cast<int>(state["storage"].size());
+    EXPECT_EQ(after, before + 3) << state.dump();
     EXPECT_TRUE(game.Hub().GetUserProfile().TemporaryHeroes().empty());
     game.Do("quit");
   }
@@ -87,6 +99,18 @@ TEST(Rewards, AChestsHeroesReachTheBoardOnce) {
   const Json state = again.Do("wait 1");
   EXPECT_TRUE(again.Hub().GetUserProfile().TemporaryHeroes().empty());
   EXPECT_FALSE(HasControl(state, "day:2"));
+
+  // The next day's chest rolls nothing: its popup still closes on a tap.
+  again.Do("away 1440");
+  again.Do("tap daily");
+  again.Do("wait 1");
+  const int gold = again.Hub().GetUserProfile().InGameCurrency();
+  again.Do("tap day:2");
+  const Json opened = again.Do("wait 2");
+  EXPECT_TRUE(HasControl(opened, "anywhere")) << opened.dump();
+  const Json closed = OpenChest(again);
+  EXPECT_TRUE(closed["popups"].empty()) << closed.dump();
+  EXPECT_EQ(again.Hub().GetUserProfile().InGameCurrency(), gold);
 }
 
 TEST(Rewards, OfflineGoldCollectedAndDoubledWithRemindersAndAFailedAd) {
