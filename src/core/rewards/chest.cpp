@@ -232,10 +232,9 @@ void ChestTable::Load(std::string_view remoteJson, std::string_view packagedCsv)
 }
 
 const ChestData& ChestTable::GetDataByID(std::string_view id) const {
-  static const ChestData kNone{};
   for (const ChestData& chest : rows)
     if (chest.Chest_Id == id) return chest;
-  return kNone;
+  return none;
 }
 
 bool ChestTable::Has(std::string_view id) const {

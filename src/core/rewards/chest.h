@@ -84,6 +84,7 @@ class ChestTable {
 
  private:
   std::vector<ChestData> rows;
+  ChestData none;  // what an unknown id finds
 };
 
 }  // namespace Quorbel::Rewards

@@ -297,6 +297,8 @@ void ChestPopup::SetChestInfo() {
 
 engine::Task<> ChestPopup::StartOpening() {
   const engine::Ref<ChestPopup> self(this);
+  // Shown without a chest: nothing to open, and the popup still closes.
+  if (!isInitChestDone) SetChestInfo();
   co_await engine::WaitUntil([self] { return !self || self->isInitChestDone; });
   if (!self) co_return;
   co_await engine::EndOfFrame();

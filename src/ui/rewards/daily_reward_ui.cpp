@@ -290,7 +290,9 @@ void BtnDailyReward::Update(float) {
 void BtnDailyReward::OnPressedButton() {
   const Rewards::DailyReward* daily = FindDaily(GetWorld());
   if (!daily || !daily->IsInitialized()) return;
-  if (auto* views = GetWorld().Service<engine::ViewManager>()) views->ShowPopup(Names::DailyReward);
+  auto* views = GetWorld().Service<engine::ViewManager>();
+  if (!views || views->IsQueued(Names::DailyReward)) return;  // a second press while it opens
+  views->ShowPopup(Names::DailyReward);
   const GameMaster* hub = Hub(GetWorld());
   gf::AnalyticsHelper::LogEvent("click_daily_reward",
                                 {{"level_no", hub ? hub->CurrentLevel() + 1 : 0}, {"result_reward", isRewardReady}});

@@ -46,11 +46,14 @@ Rewards::OfflineRewardSystem* Offline(engine::World& world) {
 }  // namespace
 
 void PayStraight(engine::World& world, int gold) {
-  GameMaster* hub = Hub(world);
-  if (!hub || gold == 0) return;
-  UserProfile& profile = hub->GetUserProfile();
+  if (GameMaster* hub = Hub(world)) PayStraight(*hub, gold);
+}
+
+void PayStraight(GameMaster& hub, int gold) {
+  if (gold == 0) return;
+  UserProfile& profile = hub.GetUserProfile();
   profile.SetInGameCurrency(gold::Add(profile.InGameCurrency(), gold));
-  hub->SaveUserProfile();
+  hub.SaveUserProfile();
 }
 
 void RewardPopup::Awake() {
@@ -94,24 +97,29 @@ void RewardPopup::OnClickClaimX2() {
   lockButtons = true;
   GameMaster* hub = Hub(GetWorld());
   if (!hub) return;
-  if (this->Owner().Get<OfflineGold>() == nullptr) GeneralGame::Analytics::LogBonusAdsReward(hub->CurrentLevel() + 1);
-  engine::Ref<RewardPopup> self(this);
-  engine::World* world = &GetWorld();
+  LogWatch();
+  const engine::Ref<RewardPopup> self(this);
+  const engine::Ref<GameMaster> hubRef(hub);
+  const engine::Ref<Rewards::OfflineRewardSystem> offline(Owner().Get<OfflineGold>() ? Offline(GetWorld()) : nullptr);
   const int owed = AdReward();
   hub->ShowRewardedVideo(
-      [self, world, owed] {
+      [self, hubRef, offline, owed] {
         if (RewardPopup* popup = self.Get()) {
           popup->AdPaid();
           popup->Run(popup->CollectGold(owed, popup->btnX2));
           return;
         }
         // The popup has gone: the reward is owed all the same.
-        if (auto* offline = Offline(*world); offline && owed > 0) offline->Collected();
-        PayStraight(*world, owed);
+        if (Rewards::OfflineRewardSystem* system = offline.Get()) system->Collected();
+        if (GameMaster* h = hubRef.Get()) PayStraight(*h, owed);
       },
       [self](const std::string& error) {
         if (RewardPopup* popup = self.Get()) popup->OnRVFailed(error);
       });
+}
+
+void RewardPopup::LogWatch() {
+  if (const GameMaster* hub = Hub(GetWorld())) GeneralGame::Analytics::LogBonusAdsReward(hub->CurrentLevel() + 1);
 }
 
 void RewardPopup::OnRVFailed(const std::string& error) {
@@ -131,13 +139,13 @@ engine::Task<> RewardPopup::PlayCoinAnim(int total, engine::Ref<engine::ui::Rect
   coinsOutstanding = kFewCoins;
   auto* flyers = GetWorld().FindObjectOfType<Tervalo::GameFramework::FlyerManager>();
   const int most = total > goldEarn ? kMaxCoins : kFewCoins;
-  engine::Ref<RewardPopup> self(this);
-  engine::World* world = &GetWorld();
+  const engine::Ref<RewardPopup> self(this);
+  const engine::Ref<GameMaster> hubRef(Hub(GetWorld()));
   const int launched = flyers && flyers->IsInit() && total > 0
                            ? flyers->SpawnAt(
                                  FlyPoint(from.Get()), FlyPoint(hudCoinIcon.Get()), kCoinFlyer, total, most,
-                                 [self, world](int amount, int) {
-                                   if (GameMaster* hub = Hub(*world)) {
+                                 [self, hubRef](int amount, int) {
+                                   if (GameMaster* hub = hubRef.Get()) {
                                      UserProfile& profile = hub->GetUserProfile();
                                      profile.SetInGameCurrency(gold::Add(profile.InGameCurrency(), amount));
                                    }
@@ -158,7 +166,7 @@ engine::Task<> RewardPopup::PlayCoinAnim(int total, engine::Ref<engine::ui::Rect
   }
   coinsOutstanding = launched;
   while (self && coinsOutstanding > 0) co_await engine::EndOfFrame();
-  if (GameMaster* hub = Hub(*world)) hub->SaveUserProfile();
+  if (GameMaster* hub = hubRef.Get()) hub->SaveUserProfile();
   if (self) paying = false;
 }
 

@@ -28,6 +28,8 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+class GameMaster;
+
 namespace Quorbel {
 
 class RewardPopup : public engine::Component {
@@ -66,6 +68,8 @@ class RewardPopup : public engine::Component {
   virtual void BeforePay() {}
   /// A watched ad's reward is about to be paid.
   virtual void AdPaid() {}
+  /// The double button was pressed and the ad is asked for.
+  virtual void LogWatch();
   void Close();
   engine::Popup* OwnPopup() const;
 
@@ -85,9 +89,11 @@ class OfflineGold final : public RewardPopup {
   int AdReward() const override { return MULTIPLIER * goldEarn; }
   void BeforePay() override;
   void AdPaid() override;
+  void LogWatch() override {}  // only its success is reported
 };
 
 /// Credits `gold` and saves; what a payment falls back to with no coins or no popup.
 void PayStraight(engine::World& world, int gold);
+void PayStraight(GameMaster& hub, int gold);
 
 }  // namespace Quorbel
