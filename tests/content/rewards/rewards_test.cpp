@@ -6,6 +6,9 @@
 
 #include "content/support/game_run.h"
 #include "core/rewards/daily_reward.h"
+#include "core/rewards/offline_reward_system.h"
+#include "engine/views/popup.h"
+#include "ui/rewards/reward_popup.h"
 
 namespace content_test {
 namespace {
@@ -168,6 +171,24 @@ TEST(Rewards, OfflineGoldCollectedAndDoubledWithRemindersAndAFailedAd) {
   state = game.Do("wait 3");
   EXPECT_TRUE(state["popups"].empty()) << state.dump();
   EXPECT_EQ(game.Hub().GetUserProfile().InGameCurrency() - gold, 2 * paid);
+
+  // The popup goes while its ad plays: the reward is paid all the same, once.
+  game.Do("away 100");
+  state = game.Do("wait 2");
+  auto* popup = game.Find<Quorbel::OfflineGold>();
+  ASSERT_NE(popup, nullptr);
+  const int offer = popup->GoldEarn();
+  gold = game.Hub().GetUserProfile().InGameCurrency();
+  game.Do("tap watch");
+  state = game.Do("wait 0.5");
+  ASSERT_EQ(state["ad"], "rewarded") << state.dump();
+  popup->Owner().Get<engine::Popup>()->Hide(true);
+  game.Do("wait 3");
+  game.Do("tap ad:close");
+  state = game.Do("wait 3");
+  EXPECT_EQ(game.Hub().GetUserProfile().InGameCurrency() - gold, 2 * offer);
+  EXPECT_FALSE(game.Find<Quorbel::Rewards::OfflineRewardSystem>()->ShouldShowPopup());
+  EXPECT_TRUE(state["popups"].empty()) << state.dump();
 }
 
 }  // namespace
