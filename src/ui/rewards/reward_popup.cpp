@@ -17,6 +17,7 @@
 #include "framework/ui/position_mapper.h"
 #include "services/analytics/analytics.h"
 #include "ui/hud_kit.h"
+#include "ui/rewards/coin_flyers.h"
 
 namespace Quorbel {
 
@@ -57,6 +58,7 @@ void PayStraight(GameMaster& hub, int gold) {
 }
 
 void RewardPopup::Awake() {
+  CoinFlyers(GetWorld());  // ready to launch by the time a button is pressed
   if (engine::Popup* popup = OwnPopup()) {
     popup->showStarted.Subscribe(*this, [this] { OnStartPlayingAnimShow(); });
     popup->hideStarted.Subscribe(*this, [this] { OnStartPlayingAnimHide(); });
@@ -137,7 +139,7 @@ engine::Task<> RewardPopup::PlayCoinAnim(int total, engine::Ref<engine::ui::Rect
   paying = true;
   PlaySfx(GetWorld(), SoundNames::SFX_GET_COINS);
   coinsOutstanding = kFewCoins;
-  auto* flyers = GetWorld().FindObjectOfType<Tervalo::GameFramework::FlyerManager>();
+  auto* flyers = CoinFlyers(GetWorld());
   const int most = total > goldEarn ? kMaxCoins : kFewCoins;
   const engine::Ref<RewardPopup> self(this);
   const engine::Ref<GameMaster> hubRef(Hub(GetWorld()));
