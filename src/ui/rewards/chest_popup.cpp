@@ -319,19 +319,20 @@ void ChestPopup::OnTap() {
     return;
   }
   ChestUI* chest = chestUI.Get();
-  if (!chest) return;
+  SetShown(tapText ? &tapText->Owner() : nullptr, false);
+  if (!chest || cardComing) return;
   if (GameMaster* hub = Hub(GetWorld())) {
     hub->ActiveFXNewCard(false);
     hub->ActiveFXOfflineCoin(true);
   }
   chest->Open();
-  SetShown(tapText ? &tapText->Owner() : nullptr, false);
 }
 
 engine::Task<> ChestPopup::GenerateRewardChest(int rewardIndex) {
   if (rewardIndex < 0 || rewardIndex >= static_cast<int>(rewards.size())) co_return;
   const engine::Ref<ChestPopup> self(this);
   const std::string& reward = rewards[static_cast<size_t>(rewardIndex)];
+  cardComing = true;
   const std::string kind = Rewards::CheckRewardType(reward);
   const engine::Template* build = kind == "Hero" ? &buildHeroCard : kind == "Gold" ? &buildGoldCard : nullptr;
   RewardChest* card = nullptr;
@@ -350,6 +351,7 @@ engine::Task<> ChestPopup::GenerateRewardChest(int rewardIndex) {
     co_await engine::WaitUntil([made] { return !made || made->IsDone(); });
     if (!self) co_return;
   }
+  cardComing = false;
   --rewardCount;
   if (rewardCount > 0) {
     if (card) card->Owner().SetActive(false);

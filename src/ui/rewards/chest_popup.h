@@ -164,6 +164,7 @@ class ChestPopup final : public engine::Component {
   bool closable = false;
   bool isInitChestDone = false;
   bool started = false;
+  bool cardComing = false;  // a card is out and not yet done: the chest waits
   std::vector<engine::Ref<RewardChest>> rewardChests;
   engine::Ref<ChestUI> chestUI;
   std::function<void()> OnHide;
