@@ -5,6 +5,7 @@
 #include "engine/render/model_library.h"
 #include "engine/render/portrait_cache.h"
 #include "engine/scene/world.h"
+#include "framework/asset_manager.h"
 
 namespace Quorbel {
 
@@ -54,9 +55,20 @@ std::optional<engine::Sprite> ChestSprite(engine::World& world, Rewards::ChestKi
 }
 
 std::optional<engine::Sprite> HeroSprite(engine::World& world, const std::string& heroId) {
+  // The hero's own portrait, where the level has registered one.
+  if (auto* assets = world.Service<engine::Assets>()) {
+    const std::string address = std::string(Tervalo::GameFramework::AssetManager::SpritePrefix) + heroId;
+    if (assets->HasSprite(address))
+      if (const engine::Sprite* sprite = assets->SpriteNow(address)) return *sprite;
+  }
   const bool ranged = !heroId.empty() && heroId[0] == 'R';
   return Draw(world, ranged ? "reward:R" : "reward:M", ranged ? "models/heroes/rabbit.json" : "models/heroes/fox.json",
               {.tints = {{"cloth", kOurCloth}}, .yaw = 195}, false);
+}
+
+void WarmRewardPortraits(engine::World& world) {
+  for (Rewards::ChestKind kind : {Rewards::ChestKind::Wooden, Rewards::ChestKind::Silver, Rewards::ChestKind::Golden})
+    for (bool open : {false, true}) ChestSprite(world, kind, open);
 }
 
 }  // namespace Quorbel

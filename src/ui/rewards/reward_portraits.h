@@ -16,7 +16,10 @@ class World;
 namespace Quorbel {
 
 std::optional<engine::Sprite> ChestSprite(engine::World& world, Rewards::ChestKind kind, bool open);
-/// A hero of our side by id ("M3", "R0"): the fox of the melee chain, the rabbit of the ranged one.
+/// Asks for the chests' pictures now, so that they are drawn before a popup needs them.
+void WarmRewardPortraits(engine::World& world);
+/// A hero of our side by id ("M3", "R0"): its own portrait where there is one, else the fox of the
+/// melee chain or the rabbit of the ranged one.
 std::optional<engine::Sprite> HeroSprite(engine::World& world, const std::string& heroId);
 
 }  // namespace Quorbel

@@ -13,6 +13,7 @@
 #include "engine/views/view_manager.h"
 #include "framework/ui/ui_name_constants.h"
 #include "ui/rewards/daily_reward_ui.h"
+#include "ui/rewards/reward_portraits.h"
 #include "ui/templates/look.h"
 #include "ui/templates/rewards_templates.h"
 
@@ -121,6 +122,7 @@ void BuildDailyButton(engine::GameObject& slot) {
 void RegisterRewardPopups(engine::ViewManager& views) {
   using Names = Tervalo::GameFramework::UI::UINameConstants;
   if (views.HasPopup(Names::DailyReward)) return;
+  WarmRewardPortraits(views.GetWorld());
   views.RegisterPopup(std::string(Names::DailyReward), BuildDailyRewardPopup);
   views.RegisterPopup(std::string(Names::OpenReward), BuildChestPopup);
   views.RegisterPopup(std::string(Names::PopupOfflineGold), BuildOfflineGoldPopup);
