@@ -17,6 +17,7 @@
 #include "battle/items/drop_object.h"
 #include "battle/pool/pool_names.h"
 #include "battle/pool/vfx_base.h"
+#include "content/heroes/bonus_boss_template.h"
 #include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -104,6 +105,7 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
 
 engine::Template HeroTemplate(const Data::CharacterData& row, int rank) {
   const std::string id = row.ID;
+  if (row.Group == "BN") return BonusBossTemplate();
   if (id.starts_with("BM"))
     return [](engine::GameObject& root) {
       auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", kMeleeModel, kBossScale, 0, false);

@@ -2,9 +2,11 @@
 
 #include "battle/board/board_item.h"
 #include "battle/board/faction_board.h"
+#include "battle/bonus/bonus_level.h"
 #include "battle/level/level.h"
 #include "content/board_camera.h"
 #include "content/meadow.h"
+#include "content/scenes/fairy_scene.h"
 #include "content/scenes/flow_links.h"
 #include "content/scenes/game_views.h"
 #include "content/scenes/level_links.h"
@@ -26,15 +28,16 @@ namespace {
 
 constexpr const char* kLevelNames[] = {"None", "LoadData", "WaitStart", "DragItem", "Merge", "Fighting", "Win", "Lose"};
 
-/// The meadow with one level on it, linked for the flow and for its HUD.
-void BuildLevelScene(engine::World& world) {
+/// The meadow with one level on it, linked for the flow and for its HUD; the
+/// bonus level has its own HUD and no fairy.
+void BuildLevelScene(engine::World& world, bool bonus) {
   if (Game* game = world.FindObjectOfType<Game>(true)) ProvideLevelContent(world, game->Owner());
   BuildMeadow(world);
   const BoardCameras cameras = AddBoardCamera(world);
   engine::Camera* camera = &cameras.camera;
 
   engine::GameObject& object = world.CreateObject("Level");
-  auto& level = object.Add<Quorbel::Level>();
+  auto& level = bonus ? object.Add<Quorbel::BonusLevel>() : object.Add<Quorbel::Level>();
   object.Add<LevelLink>().level = &level;
   object.Add<LevelHudLink>().level = &level;
   level.gamePool = &world.CreateObject("GamePool").Add<Quorbel::GamePool>();
@@ -50,7 +53,8 @@ void BuildLevelScene(engine::World& world) {
   level.mergeVC = &cameras.merge;
   level.fightVC = &cameras.fight;
   level.brainCam = &cameras.brain;
-  level.hudTemplate = LevelHudPrefab();
+  level.hudTemplate = bonus ? BonusLevelHudPrefab() : LevelHudPrefab();
+  if (!bonus) level.fairy = &AddFairy(object);
   // The boards meet in the middle of the meadow's tray, 5 x 3 seats a side.
   level.boardWidth = static_cast<int>(5 * kSeatSize);
   level.boardHigh = static_cast<int>(3 * kSeatSize);
@@ -86,10 +90,9 @@ void BuildPreloadGlobalServices(engine::World& world) {
   });
 }
 
-void BuildMainGameScene(engine::World& world) { BuildLevelScene(world); }
+void BuildMainGameScene(engine::World& world) { BuildLevelScene(world, false); }
 
-// The bonus level runs on the same level until its own controller stands.
-void BuildBonusGameScene(engine::World& world) { BuildLevelScene(world); }
+void BuildBonusGameScene(engine::World& world) { BuildLevelScene(world, true); }
 
 FlowState ReadFlowState(const engine::World& world) {
   FlowState state;

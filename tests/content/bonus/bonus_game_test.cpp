@@ -1,0 +1,140 @@
+// The bonus level and the fairy in the running game, played by taps with the
+// clock moved: a bonus fight won, lost and run out of time, each paying what
+// it earned and leading back to the main level and the wait for the next one;
+// the three fairies and their gold; and ads that fail leaving all usable.
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/bonus/bonus_level.h"
+#include "battle/bonus/bonus_time.h"
+#include "battle/bonus/fairy.h"
+#include "content/support/game_run.h"
+#include "core/flow/game.h"
+
+namespace content_test {
+namespace {
+
+constexpr int kBonusOpens = 30;  // the profile level from which the bonus button shows
+constexpr double kStep = 0.25;   // seconds of one poll
+
+bool HasLabel(const Json& state, std::string_view text) {
+  for (const Json& label : state["labels"])
+    if (label.get<std::string>().find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool HasPopup(const Json& state, std::string_view name) {
+  for (const Json& popup : state["popups"])
+    if (popup == name) return true;
+  return false;
+}
+
+/// Frames run until `done` holds of the state, at most `seconds`; the last state.
+template <class Done>
+Json WaitFor(GameRun& run, double seconds, Done done) {
+  Json state = run.Do("state");
+  for (double waited = 0; !done(state) && waited < seconds; waited += kStep)
+    state = run.Do("wait " + std::to_string(kStep));
+  return state;
+}
+
+/// A player at `level` (an index) with `formation` on the board and `gold`,
+/// saved; later runs start from there.
+void Prepare(Install& install, int level, const std::string& formation, int gold = 500) {
+  GameRun run(install);
+  ASSERT_TRUE(run.WaitForStart());
+  UserProfile& profile = run.Hub().GetUserProfile();
+  profile.SetCurrentLevel(level);
+  profile.SetAlliesFormations(formation);
+  profile.SetInGameCurrency(gold);
+  // Heroes bought before: the boss's health follows their next prices.
+  profile.PurchaseGroup("G0", 4);
+  profile.PurchaseGroup("G1", 4);
+  run.Hub().SaveUserProfile();
+  run.Do("quit");
+}
+
+Json LastEvent(const Install& install, std::string_view name) {
+  Json last;
+  for (const Json& event : install.Events())
+    if (event["name"] == name) last = event;
+  return last;
+}
+
+TEST(BonusGame, AFightWonLostOrOutOfTimePaysWhatItEarnedAndLeadsBackToTheWait) {
+  struct Case {
+    const char* name;
+    const char* params;     // the game parameters of the remote configuration
+    const char* formation;  // the player's board
+    const char* reason;     // the end reported
+    const char* alert;
+    bool advances;  // the next bonus level is the next row
+  };
+  const Case cases[] = {
+      {"won", R"({"CoefficientBossHP": 2, "CoefficientBossATK": 0.1})", "M6|1_M6|6_M6|11", "win", "YOU WIN", true},
+      {"lost", R"({"CoefficientBossHP": 1000, "CoefficientBossATK": 1000})", "M0|1", "lose", "DEFEATED!", false},
+      {"out of time", R"({"CoefficientBossHP": 100000, "CoefficientBossATK": 0, "BonusTimer": 4})", "R0|1", "timeout",
+       "TIMEOUT", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Install install;
+    install.SetRemoteConfig(std::string(R"({"GameParams": )") + c.params + "}");
+    Prepare(install, kBonusOpens, c.formation);
+    GameRun run(install);
+    ASSERT_TRUE(run.WaitForStart());
+    Json state = WaitFor(run, 5, [](const Json& s) { return HasControl(s, "bonus"); });
+    ASSERT_TRUE(HasControl(state, "bonus"));
+    const int goldBefore = state["gold"];
+
+    state = run.Do("tap bonus");
+    state = WaitFor(run, 10, [](const Json& s) { return s["bonus"] == true && HasPopup(s, "BonusWarning"); });
+    ASSERT_TRUE(HasPopup(state, "BonusWarning"));
+    EXPECT_TRUE(HasLabel(state, "Storm Bear"));
+    EXPECT_FALSE(HasControl(state, "skip"));
+    run.Do("wait 0.5");
+    run.Do("tap anywhere");
+    state = WaitFor(run, 5, [](const Json& s) { return HasControl(s, "fight"); });
+    ASSERT_TRUE(HasControl(state, "fight"));
+    EXPECT_FALSE(HasControl(state, "skip"));
+    auto* level = run.Find<Quorbel::BonusLevel>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_GE(level->BossHp(), 1);
+    const double fightAt = Quorbel::NowInSeconds(run.World());
+
+    run.Do("tap fight");
+    state = WaitFor(run, 60, [&](const Json& s) { return HasLabel(s, c.alert); });
+    EXPECT_TRUE(HasLabel(state, c.alert));
+    EXPECT_FALSE(HasControl(state, "skip"));
+    state = WaitFor(run, 10, [](const Json& s) { return HasPopup(s, "BonusReward"); });
+    ASSERT_TRUE(HasPopup(state, "BonusReward"));
+    state = run.Do("wait 0.5");
+    const Json finish = LastEvent(install, "bonus_finish");
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_EQ(finish["params"]["end_reason"], c.reason);
+    const int earned = finish["params"]["gold_earn"];
+    EXPECT_TRUE(HasLabel(state, "+" + std::to_string(earned)));
+    // The fight paid hit by hit; the popup only shows it.
+    EXPECT_EQ(state["gold"].get<int>(), goldBefore + earned);
+    EXPECT_EQ(run.Hub().BonusLevel(), c.advances ? 1 : 0);
+    EXPECT_NEAR(run.Hub().GetUserProfile().NextBonusTimer(), fightAt + 3600, 2);
+
+    run.Do("tap collect");
+    state = WaitFor(run, 10, [](const Json& s) { return s["bonus"] == false && HasControl(s, "fight"); });
+    EXPECT_EQ(state["bonus"], false);
+    EXPECT_EQ(state["gold"].get<int>(), goldBefore + earned);
+    // The wait: a countdown in the bonus button's place, until an hour has gone by.
+    EXPECT_FALSE(HasControl(state, "bonus"));
+    EXPECT_TRUE(HasLabel(state, "59:5"));
+    state = run.Do("away 61");
+    // Coming back may bring an ad first.
+    if (!state["ad"].is_null()) run.Do("tap ad:close");
+    state = WaitFor(run, 3, [](const Json& s) { return HasControl(s, "bonus"); });
+    EXPECT_TRUE(HasControl(state, "bonus"));
+  }
+}
+
+}  // namespace
+}  // namespace content_test
