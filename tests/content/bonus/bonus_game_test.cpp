@@ -12,6 +12,9 @@
 #include "battle/bonus/fairy.h"
 #include "content/support/game_run.h"
 #include "core/flow/game.h"
+#include "data/tables/config_manager.h"
+#include "data/tables/purchase_data.h"
+#include "ui/bonus/fairy_popup.h"
 
 namespace content_test {
 namespace {
@@ -125,6 +128,10 @@ TEST(BonusGame, AFightWonLostOrOutOfTimePaysWhatItEarnedAndLeadsBackToTheWait) {
     state = WaitFor(run, 10, [](const Json& s) { return s["bonus"] == false && HasControl(s, "fight"); });
     EXPECT_EQ(state["bonus"], false);
     EXPECT_EQ(state["gold"].get<int>(), goldBefore + earned);
+    // Back from a bonus level with no loss in a row, the fairy is the epic one.
+    auto* main = run.Find<Quorbel::Level>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->IsEpicDragon());
     // The wait: a countdown in the bonus button's place, until an hour has gone by.
     EXPECT_FALSE(HasControl(state, "bonus"));
     EXPECT_TRUE(HasLabel(state, "59:5"));
@@ -133,6 +140,92 @@ TEST(BonusGame, AFightWonLostOrOutOfTimePaysWhatItEarnedAndLeadsBackToTheWait) {
     if (!state["ad"].is_null()) run.Do("tap ad:close");
     state = WaitFor(run, 3, [](const Json& s) { return HasControl(s, "bonus"); });
     EXPECT_TRUE(HasControl(state, "bonus"));
+  }
+}
+
+/// The fairy's look as the scene shows it.
+std::string FairyLook(GameRun& run) {
+  const auto* level = run.Find<Quorbel::Level>();
+  const Quorbel::Fairy* fairy = level ? level->fairy.Get() : nullptr;
+  if (!fairy) return "none";
+  if (fairy->epicDragon && fairy->epicDragon->ActiveSelf()) return "epic";
+  if (fairy->goldenDragon && fairy->goldenDragon->ActiveSelf()) return "golden";
+  if (fairy->silverDragon && fairy->silverDragon->ActiveSelf()) return "silver";
+  return "none";
+}
+
+/// Loses the level's fight and takes the retry from the result view.
+void LoseOnce(GameRun& run) {
+  Json state = WaitFor(run, 10, [](const Json& s) { return HasControl(s, "fight"); });
+  ASSERT_TRUE(HasControl(state, "fight"));
+  run.Do("tap fight");
+  state = WaitFor(run, 60, [](const Json& s) { return HasControl(s, "decline"); });
+  ASSERT_TRUE(HasControl(state, "decline"));
+  run.Do("tap decline");
+  WaitFor(run, 10, [](const Json& s) { return s["phase"] == "DragItem"; });
+}
+
+TEST(BonusGame, TheFairyComesSilverGoldenOrEpicAndPaysOnlyForAWatchedAd) {
+  struct Case {
+    const char* look;
+    int losses;  // in a row before the load
+    int coefficient;
+  };
+  // Next prices of both groups: 4 of each bought.
+  const Case cases[] = {{"silver", 0, 4}, {"golden", 1, 8}, {"epic", 3, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.look);
+    Install install;
+    Prepare(install, 5, "M0|1");
+    GameRun run(install);
+    ASSERT_TRUE(run.WaitForStart());
+    for (int i = 0; i < c.losses; ++i) LoseOnce(run);
+    Json state = WaitFor(run, 12, [](const Json& s) { return HasControl(s, "fairy"); });
+    ASSERT_TRUE(HasControl(state, "fairy"));
+    EXPECT_EQ(FairyLook(run), c.look);
+    const int gold = state["gold"];
+
+    run.Do("tap fairy");
+    state = WaitFor(run, 3, [](const Json& s) { return HasControl(s, "watch"); });
+    ASSERT_TRUE(HasControl(state, "watch"));
+    EXPECT_FALSE(HasControl(state, "fairy"));  // hidden while its popup is up
+    auto* popup = run.Find<Quorbel::FairyPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto* manager = ConfigManagerBase::Instance(run.World());
+    ASSERT_NE(manager, nullptr);
+    const auto prices = manager->GetConfig<Tervalo::GameFramework::PurchaseCollection>();
+    ASSERT_NE(prices, nullptr);
+    const int offer = (prices->GetPrice(4) + prices->GetPrice(4)) * c.coefficient;
+    EXPECT_EQ(popup->Gold(), offer);
+    EXPECT_TRUE(HasLabel(state, "+" + std::to_string(offer)));
+    EXPECT_EQ(LastEvent(install, "tap_fairy")["params"]["reward_ads_where"], std::string("fairy_reward_") + c.look);
+
+    // An ad that is not there, fails to show or is closed early pays nothing
+    // and leaves the buttons usable.
+    for (const char* ads : {"none", "fail", "fill"}) {
+      SCOPED_TRACE(ads);
+      run.Do(std::string("ads ") + ads);
+      run.Do("tap watch");
+      state = run.Do("wait 0.5");
+      if (!state["ad"].is_null()) state = run.Do("tap ad:close");  // before the reward is earned
+      state = WaitFor(run, 4, [](const Json& s) { return HasControl(s, "ok"); });
+      if (HasControl(state, "ok")) run.Do("tap ok");
+      state = run.Do("wait 0.5");
+      EXPECT_EQ(state["gold"], gold);
+      EXPECT_TRUE(HasControl(state, "watch"));
+      EXPECT_FALSE(popup->IsLocked());
+    }
+
+    // A watched ad pays the whole offer at once; the popup then goes with the fairy.
+    run.Do("ads fill");
+    run.Do("tap watch");
+    run.Do("wait 3.2");
+    run.Do("tap ad:close");
+    state = WaitFor(run, 6, [](const Json& s) { return !HasControl(s, "watch"); });
+    EXPECT_EQ(state["gold"], gold + offer);
+    state = run.Do("wait 1");
+    EXPECT_FALSE(HasControl(state, "fairy"));
+    EXPECT_EQ(state["gold"], gold + offer);
   }
 }
 
