@@ -10,15 +10,15 @@ namespace content {
 
 namespace {
 
-// Above the gap between the boards, in front of the enemy's heroes, where the
-// camera sees it whole; the markers stand just inside the board's edges.
-constexpr float kFlightHeight = 4.2f;
-constexpr float kFlightZ = 1.0f;
+// High over the enemy's board, above its heroes' heads, where the camera sees
+// it whole and it covers no seat; the markers stand just inside the board's edges.
+constexpr float kFlightHeight = 6.0f;
+constexpr float kFlightZ = 3.5f;
 constexpr float kMarkerX = 4.5f;
 constexpr float kSpeed = 0.5f * kSeatSize;  // world units a second
 constexpr float kBob = 0.25f * kSeatSize;
 constexpr float kBobPeriod = 2.0f;
-constexpr float kDragonScale = 1.05f * kSeatSize;
+constexpr float kDragonScale = 1.35f * kSeatSize;
 
 struct Look {
   const char* name;

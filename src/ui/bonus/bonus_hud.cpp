@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/hud_kit.h"
 
@@ -54,7 +55,9 @@ engine::Task<> BonusHUD::ShowAnimation(std::string text, engine::ui::TextStyle c
     label->SetText(std::move(text));
     label->style = colorGradient;
   }
-  SetShown(sparks, state == "win");
+  const bool won = state == "win";
+  if (engine::ui::Image* band = ribbon.Get()) band->colour = ribbonColours[won ? WIN_COLOR : LOSE_COLOR];
+  SetShown(sparks, won);
   float t = 0;
   Pose(0);
   SetShown(alert, true);

@@ -23,6 +23,7 @@ class GameObject;
 }
 namespace engine::ui {
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -44,7 +45,9 @@ class BonusHUD final : public HUD, public BonusView {
   engine::Ref<engine::ui::Text> timer;
   engine::Ref<engine::GameObject> alert;  // the banner that the alerts pose
   engine::Ref<engine::ui::Text> alertText;
-  engine::Ref<engine::GameObject> sparks;  // thrown by the win alert
+  engine::Ref<engine::ui::Image> ribbon;     // tinted by the alert's kind, as its text is
+  std::array<glm::vec4, 2> ribbonColours{};  // by the gradient index
+  engine::Ref<engine::GameObject> sparks;    // thrown by the win alert
   std::array<engine::ui::TextStyle, 2> gradientColors{};
 
   /// "{mm}:{ss}", the minutes padded to two digits and never cut.

@@ -109,6 +109,21 @@ ui::Image& AddModelPicture(engine::GameObject& parent, const char* name, const c
   return image;
 }
 
+/// A rewarded-ad button: the video icon at its left, a large word beside it.
+ui::Button& AddAdButton(engine::GameObject& panel, const char* name, const char* word, glm::vec2 at, glm::vec2 size) {
+  ui::Button& button = ui::AddButton(panel, {.name = name, .at = at, .skin = ui::skin::kGreen, .size = size});
+  engine::GameObject& face = button.Owner();
+  ui::AddImage(face, {.sprite = look::kVideo, .at = {-size.x * 0.5f + 96, 10}, .size = glm::vec2(104), .name = "icon"});
+  ui::AddLabel(face, {.at = {50, 10},
+                      .style = {.size = 80, .wrap = false},
+                      .text = word,
+                      .size = {size.x - 220, size.y - 70},
+                      .name = "text"})
+      .Owner()
+      .Add<Breathe>();
+  return button;
+}
+
 engine::GameObject& AddGlow(engine::GameObject& parent, glm::vec2 at, glm::vec2 size, glm::vec4 colour) {
   return ui::AddImage(
              parent,
@@ -155,11 +170,9 @@ void BuildBonusHud(engine::GameObject& root) {
                           .name = "spark" + std::to_string(i)});
   sparks.Add<SparkRing>();
   hud.sparks = &sparks;
-  ui::AddImage(alert, {.sprite = ui::skin::kRibbon,
-                       .size = kBanner,
-                       .colour = {0.55f, 0.3f, 0.85f, 1},
-                       .name = "ribbon",
-                       .preserveAspect = false});
+  hud.ribbon =
+      &ui::AddImage(alert, {.sprite = ui::skin::kRibbon, .size = kBanner, .name = "ribbon", .preserveAspect = false});
+  hud.ribbonColours = {look::kLoseRibbon, glm::vec4(1)};
   hud.alertText =
       &ui::AddLabel(alert, {.at = {0, 18}, .style = kWinGradient, .size = {kBanner.x - 250, 170}, .name = "alertText"});
   hud.alert = &alert;
@@ -235,14 +248,7 @@ void BuildFairyPopup(engine::GameObject& root) {
                                               .size = {kOfferBox.x - 140, kOfferBox.y},
                                               .name = "gold"});
 
-  auto& watch = ui::AddButton(panel, {.name = "watch",
-                                      .at = {0, kWatchY},
-                                      .skin = ui::skin::kGreen,
-                                      .text = "CLAIM",
-                                      .icon = look::kVideo,
-                                      .size = kWatchButton});
-  watch.OnClick(fairy, &FairyPopup::OnPressedBtnAds);
-  if (auto* label = watch.Owner().Find("text")) label->Add<Breathe>();
+  AddAdButton(panel, "watch", "CLAIM", {0, kWatchY}, kWatchButton).OnClick(fairy, &FairyPopup::OnPressedBtnAds);
   ui::AddButton(panel, {.name = "decline",
                         .at = {0, kDeclineY},
                         .skin = ui::skin::kGrey,
@@ -312,13 +318,7 @@ void BuildBonusReward(engine::GameObject& root) {
       .Add<Breathe>();
   reward.goldLabel = &ui::AddLabel(
       panel, {.at = {0, -20}, .style = look::GoldPop(110), .text = "+0", .size = {700, 140}, .name = "gold"});
-  ui::AddButton(panel, {.name = "watch",
-                        .at = {0, -190},
-                        .skin = ui::skin::kGreen,
-                        .text = "x2",
-                        .icon = look::kVideo,
-                        .size = kWatchButton})
-      .OnClick(reward, &BonusRewardPopup::OnWatch);
+  AddAdButton(panel, "watch", "x2", {0, -190}, kWatchButton).OnClick(reward, &BonusRewardPopup::OnWatch);
   ui::AddButton(panel, {.name = "collect",
                         .at = {0, -350},
                         .skin = ui::skin::kBlue,

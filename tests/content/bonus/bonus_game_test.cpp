@@ -19,8 +19,10 @@
 namespace content_test {
 namespace {
 
-constexpr int kBonusOpens = 30;  // the profile level from which the bonus button shows
-constexpr double kStep = 0.25;   // seconds of one poll
+// The profile level from which the bonus button shows, moved within the level
+// table, so that the main level after a bonus level loads as a restart.
+constexpr int kBonusOpens = 10;
+constexpr double kStep = 0.25;  // seconds of one poll
 
 bool HasLabel(const Json& state, std::string_view text) {
   for (const Json& label : state["labels"])
@@ -84,7 +86,9 @@ TEST(BonusGame, AFightWonLostOrOutOfTimePaysWhatItEarnedAndLeadsBackToTheWait) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Install install;
-    install.SetRemoteConfig(std::string(R"({"GameParams": )") + c.params + "}");
+    std::string params = c.params;
+    params.insert(1, R"("BonusLevel": )" + std::to_string(kBonusOpens) + ", ");
+    install.SetRemoteConfig(R"({"GameParams": )" + params + "}");
     Prepare(install, kBonusOpens, c.formation);
     GameRun run(install);
     ASSERT_TRUE(run.WaitForStart());
