@@ -233,5 +233,32 @@ TEST(BonusGame, TheFairyComesSilverGoldenOrEpicAndPaysOnlyForAWatchedAd) {
   }
 }
 
+TEST(BonusGame, AWatchedAdPaysTheFairysGoldEvenWhenItsPopupHasGoneMeanwhile) {
+  Install install;
+  Prepare(install, 5, "M0|1");
+  GameRun run(install);
+  ASSERT_TRUE(run.WaitForStart());
+  Json state = WaitFor(run, 12, [](const Json& s) { return HasControl(s, "fairy"); });
+  const int gold = state["gold"];
+  run.Do("tap fairy");
+  WaitFor(run, 3, [](const Json& s) { return HasControl(s, "watch"); });
+  auto* popup = run.Find<Quorbel::FairyPopup>();
+  ASSERT_NE(popup, nullptr);
+  const int offer = popup->Gold();
+  run.Do("ads fill");
+  state = run.Do("tap watch");
+  state = run.Do("wait 0.2");
+  ASSERT_EQ(state["ad"], "rewarded");
+  // The popup goes while the ad plays.
+  popup->Owner().Destroy();
+  run.Do("wait 3.2");
+  run.Do("tap ad:close");
+  state = run.Do("wait 2");
+  EXPECT_EQ(state["gold"], gold + offer);
+  EXPECT_TRUE(state["popups"].empty());
+  EXPECT_FALSE(HasControl(state, "fairy"));
+  EXPECT_EQ(LastEvent(install, "reward_ads_success")["params"]["reward_ads_where"], "fairy_reward_silver");
+}
+
 }  // namespace
 }  // namespace content_test
