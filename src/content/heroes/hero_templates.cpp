@@ -17,10 +17,12 @@
 #include "battle/items/drop_object.h"
 #include "battle/pool/pool_names.h"
 #include "battle/pool/vfx_base.h"
+#include "content/heroes/battle_parts.h"
 #include "content/heroes/bonus_boss_template.h"
 #include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,16 +33,35 @@ namespace Quorbel {
 
 namespace {
 
-constexpr float kBodyRadius = 0.5f;
-constexpr float kRankGrowth = 0.08f;  // each chain step stands this much taller
+constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
+constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
 constexpr float kBossScale = 1.6f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
 // its seat, so that the board reads as a crowd at arm's length.
 constexpr float kModelScale = 1.15f * content::kSeatSize;
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
-constexpr const char* kMeleeModel = "models/heroes/fox.json";
-constexpr const char* kRangedModel = "models/heroes/rabbit.json";
+
+/// The look of each hero and boss. An id not listed shows the look of the
+/// nearest listed id below it in its chain (the later heroes wear the chain's
+/// top look, larger by rank, until they get their own).
+struct Look {
+  std::string_view id;
+  std::string_view model;
+};
+constexpr Look kLooks[] = {
+    {"M0", "models/heroes/mouse.json"},    {"M1", "models/heroes/hedgehog.json"}, {"M2", "models/heroes/fox.json"},
+    {"M3", "models/heroes/badger.json"},   {"R0", "models/heroes/chick.json"},    {"R1", "models/heroes/frog.json"},
+    {"R2", "models/heroes/squirrel.json"}, {"R3", "models/heroes/parrot.json"},   {"BM0", "models/bosses/gorilla.json"},
+    {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"},   {"BR2", "models/bosses/owl.json"},
+    {"BN0", "models/bosses/bonus.json"},
+};
+
+std::string_view ListedLook(std::string_view id) {
+  for (const Look& look : kLooks)
+    if (look.id == id) return look.model;
+  return {};
+}
 
 /// Gives the model its side's cloth once the hero knows its side, and again
 /// when a pooled hero comes back for the other side.
@@ -62,8 +83,7 @@ class SideCloth final : public engine::Component {
 };
 
 template <class Hero>
-Hero& BuildHero(engine::GameObject& root, const char* controller, const char* modelFile, float scale, int rank,
-                bool ranged) {
+Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_view modelFile, float scale) {
   Hero& hero = root.Add<Hero>();
   auto& body = root.Add<engine::SphereCollider>();
   body.radius = kBodyRadius;
@@ -87,14 +107,6 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, const char* mo
   return hero;
 }
 
-engine::GameObject& RangeChild(engine::GameObject& root, const char* name, float radius) {
-  engine::GameObject& range = root.CreateChild(name);
-  range.transform.localPosition = {0, 0.5f, 0};
-  range.Add<engine::SphereCollider>().radius = radius;
-  range.SetActive(false);
-  return range;
-}
-
 void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float scale) {
   for (int i = 0; i < count; ++i) {
     engine::GameObject& point = root.CreateChild("arrow" + std::to_string(i));
@@ -103,62 +115,57 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
   }
 }
 
-engine::Template HeroTemplate(const Data::CharacterData& row, int rank) {
+engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::string model) {
   const std::string id = row.ID;
   if (row.Group == "BN") return BonusBossTemplate();
   if (id.starts_with("BM"))
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", kMeleeModel, kBossScale, 0, false);
-      boss.SkillRange.emplace_back(RangeChild(root, "range0", 3.0f));
-      boss.SkillRange.emplace_back(RangeChild(root, "range1", 4.0f));
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale);
+      AddSkillParts(boss, root);
     };
   if (id == "BR0")
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
+      AddSkillParts(boss, root);
     };
   if (id == "BR1")
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
-      boss.summonObjects = {SummonObjectType::Meteor, SummonObjectType::Meteor_1};
+      AddSkillParts(boss, root);
     };
   if (id.starts_with("BR"))
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
-      boss.rangeCollider = &RangeChild(root, "flame", 5.0f);
+      AddSkillParts(boss, root);
     };
   const float scale = RankScale(rank);
   if (row.Group == "G1") {
     // The first shoots one arrow, the second two, the rest three.
     const int points = std::min(rank + 1, 3);
-    return [points, scale, rank](engine::GameObject& root) {
-      auto& hero = BuildHero<RangedHero>(root, "hero_ranged", kRangedModel, scale, rank, true);
+    return [points, scale, model](engine::GameObject& root) {
+      auto& hero = BuildHero<RangedHero>(root, "hero_ranged", model, scale);
       AddArrowPoints(hero, root, points, scale);
     };
   }
-  return [scale, rank](engine::GameObject& root) {
-    BuildHero<MeleeHero>(root, "hero_melee", kMeleeModel, scale, rank, false);
-  };
-}
-
-void BuildEffect(engine::GameObject& root) {
-  auto& particles = root.Add<engine::ParticleSystem>();
-  particles.settings.duration = 0.2f;
-  particles.settings.playOnEnable = false;
-  root.Add<VFXParticleSystem>().mainParticles = &particles;
-}
-
-void BuildDrop(engine::GameObject& root) {
-  auto& drop = root.Add<DropObject>();
-  auto& reach = root.Add<engine::SphereCollider>();
-  reach.radius = 1.6f;  // the seats beside the one it falls on are within reach
-  reach.center = {0, kBodyRadius, 0};
-  drop.display = &root.CreateChild("display");
+  return [scale, model](engine::GameObject& root) { BuildHero<MeleeHero>(root, "hero_melee", model, scale); };
 }
 
 }  // namespace
+
+std::string_view HeroModelFile(const MasterRows& rows, std::string_view id) {
+  if (const std::string_view listed = ListedLook(id); !listed.empty()) return listed;
+  const auto row = rows.Character(id);
+  const auto group = row ? rows.Group(row->Group) : nullptr;
+  if (!group) return {};
+  const int rank = group->GetLevel(id);
+  for (int i = std::min(rank, static_cast<int>(group->CharacterIDs.size()) - 1); i >= 0; --i)
+    if (const std::string_view listed = ListedLook(group->CharacterIDs[static_cast<size_t>(i)]); !listed.empty())
+      return listed;
+  return {};
+}
 
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
 
@@ -170,13 +177,17 @@ void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, cons
     const auto row = rows.Character(id);
     if (!row) continue;
     const auto group = rows.Group(row->Group);
-    add(id, HeroTemplate(*row, group ? group->GetLevel(id) : 0));
+    const std::string_view model = HeroModelFile(rows, id);
+    if (model.empty()) engine::LogError("No look for hero " + id);
+    add(id, HeroTemplate(*row, group ? group->GetLevel(id) : 0, std::string(model)));
   }
-  for (int i = 0; i < kRangerArrowCount; ++i)
-    add(std::string(PoolName(static_cast<RangerArrow>(i))), [](engine::GameObject& root) { root.Add<Arrow>(); });
+  for (int i = 0; i < kRangerArrowCount; ++i) add(std::string(PoolName(static_cast<RangerArrow>(i))), BuildArrow);
   for (int i = 0; i < kSummonObjectTypeCount; ++i)
     add(std::string(PoolName(static_cast<SummonObjectType>(i))), BuildDrop);
-  for (int i = 0; i < kVFXCount; ++i) add(std::string(PoolName(static_cast<VFX>(i))), BuildEffect);
+  for (int i = 0; i < kVFXCount; ++i) {
+    const auto effect = static_cast<VFX>(i);
+    add(std::string(PoolName(effect)), [effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
+  }
 }
 
 }  // namespace Quorbel
