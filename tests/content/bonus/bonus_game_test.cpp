@@ -128,10 +128,29 @@ TEST(BonusGame, AFightWonLostOrOutOfTimePaysWhatItEarnedAndLeadsBackToTheWait) {
     EXPECT_EQ(run.Hub().BonusLevel(), c.advances ? 1 : 0);
     EXPECT_NEAR(run.Hub().GetUserProfile().NextBonusTimer(), fightAt + 3600, 2);
 
-    run.Do("tap collect");
+    // An ad that is not there pays nothing and leaves both buttons usable.
+    run.Do("ads none");
+    run.Do("tap watch");
+    state = WaitFor(run, 3, [](const Json& s) { return HasControl(s, "ok"); });
+    ASSERT_TRUE(HasControl(state, "ok"));
+    run.Do("tap ok");
+    state = run.Do("wait 0.5");
+    EXPECT_EQ(state["gold"].get<int>(), goldBefore + earned);
+    EXPECT_TRUE(HasControl(state, "watch") && HasControl(state, "collect"));
+    // A won fight's gold is doubled by a watched ad; the others are collected as they are.
+    int paid = earned;
+    if (c.advances) {
+      run.Do("ads fill");
+      run.Do("tap watch");
+      run.Do("wait 3.2");
+      run.Do("tap ad:close");
+      paid = 2 * earned;
+    } else {
+      run.Do("tap collect");
+    }
     state = WaitFor(run, 10, [](const Json& s) { return s["bonus"] == false && HasControl(s, "fight"); });
     EXPECT_EQ(state["bonus"], false);
-    EXPECT_EQ(state["gold"].get<int>(), goldBefore + earned);
+    EXPECT_EQ(state["gold"].get<int>(), goldBefore + paid);
     // Back from a bonus level with no loss in a row, the fairy is the epic one.
     auto* main = run.Find<Quorbel::Level>();
     ASSERT_NE(main, nullptr);
