@@ -213,6 +213,7 @@ void AddBonusGroup(engine::GameObject& holder, engine::GameObject& button) {
                                      .text = "00:00",
                                      .size = {kRoundButton + 50, 56},
                                      .name = "wait"});
+  wait.Add<PopIn>();
   group.deactiveGroup = &wait;
   wait.SetActive(false);
 }
