@@ -58,13 +58,14 @@ engine::Task<> BonusHUD::ShowAnimation(std::string text, engine::ui::TextStyle c
   const bool won = state == "win";
   if (engine::ui::Image* band = ribbon.Get()) band->colour = ribbonColours[won ? WIN_COLOR : LOSE_COLOR];
   SetShown(sparks, won);
+  // One step a frame, on the frame's own clock.
   float t = 0;
   Pose(0);
   SetShown(alert, true);
   while (t < ANIM_TIMER) {
     t = std::min(t + GetWorld().time.deltaTime, ANIM_TIMER);
     Pose((2 * t) * (2 * t));
-    co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
     if (!self) co_return;
   }
   co_await engine::Delay(WAITING_TIMER);
@@ -72,7 +73,7 @@ engine::Task<> BonusHUD::ShowAnimation(std::string text, engine::ui::TextStyle c
   while (t > 0) {
     t = std::max(t - GetWorld().time.deltaTime, 0.0f);
     Pose((2 * t) * (2 * t));
-    co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
     if (!self) co_return;
   }
   SetShown(alert, false);

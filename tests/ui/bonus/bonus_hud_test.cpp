@@ -56,7 +56,8 @@ TEST_F(BonusHud, AnAlertComesInHoldsAndGoesInAboutTwoSecondsWithTheGradientOfIts
     Wait(0.25f);
     EXPECT_TRUE(ShowsLabel(c.text));
     EXPECT_GT(bonus->AlertPose(), 0.1f);
-    EXPECT_LT(bonus->AlertPose(), 0.5f);  // an ease-in: slow first
+    EXPECT_LT(bonus->AlertPose(), 0.5f);                    // an ease-in: slow first
+    EXPECT_LT(bonus->alert->transform.localScale.x, 0.9f);  // the banner still grows
     Wait(0.3f);
     EXPECT_FLOAT_EQ(bonus->AlertPose(), 1);
     EXPECT_TRUE(bonus->alertText->style == bonus->gradientColors[c.gradient]);
