@@ -252,6 +252,18 @@ TEST(BonusGame, TheFairyComesSilverGoldenOrEpicAndPaysOnlyForAWatchedAd) {
   }
 }
 
+TEST(BonusGame, NoFairyFliesBeforeItsLevel) {
+  Install install;
+  Prepare(install, 4, "M0|1");
+  GameRun run(install);
+  ASSERT_TRUE(run.WaitForStart());
+  const Json state = WaitFor(run, 12, [](const Json& s) { return HasControl(s, "fairy"); });
+  EXPECT_FALSE(HasControl(state, "fairy"));
+  const auto* level = run.Find<Quorbel::Level>();
+  ASSERT_TRUE(level && level->fairy);
+  EXPECT_FALSE(level->fairy->IsInitialized());
+}
+
 TEST(BonusGame, AWatchedAdPaysTheFairysGoldEvenWhenItsPopupHasGoneMeanwhile) {
   Install install;
   Prepare(install, 5, "M0|1");
