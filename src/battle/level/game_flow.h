@@ -33,6 +33,8 @@ class GameFlow : public Base::GameFlow {
   virtual void ActiveBottomRightBtn(bool show) {}
   virtual void ActiveSettingBtn() {}
   virtual void CheckTemporarilyActiveBonus(bool show) {}
+  /// Loads the main level again (the bonus level's way back).
+  virtual void RestartLevel() {}
 };
 
 }  // namespace Quorbel

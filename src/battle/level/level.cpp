@@ -32,6 +32,7 @@ void Level::OnStateEntered(State entered) {
       Run(LoadLevel());
       break;
     case State::WaitStart:
+      if (const GameMaster* hub = Hub(); hub && hub->CurrentLevel() >= kFirstFairyLevel) InitFairy(isRestart);
       CheckUnlockOfflineAndDaily();
       if (levelNumber > kLevelAfterTutorial)
         if (GameFlow* flow = Game()) flow->ActiveBtnCollection(true);
@@ -51,10 +52,12 @@ void Level::OnStateEntered(State entered) {
       if (IsSavePending()) WriteFormation();
       break;
     case State::Win:
+      if (Fairy* f = fairy.Get()) f->Hide();
       outcomeTime = fightClock.Seconds();
       Run(TriggerWin());
       break;
     case State::Lose:
+      if (Fairy* f = fairy.Get()) f->Hide();
       outcomeTime = fightClock.Seconds();
       Run(TriggerLose());
       break;
@@ -71,6 +74,11 @@ void Level::TickLevel(float dt) {
 void Level::UpdateLevel(float dt) {
   Base::Level::UpdateLevel(dt);
   if (!IsOnFightClock()) TickLevel(dt);
+  // The fairy keeps out of the way of every popup, and comes back where it was.
+  if (Fairy* f = fairy.Get(); f && state != State::LoadData) {
+    const GameFlow* flow = Game();
+    f->SetVisible(!flow || flow->IsPopupQueueEmpty());
+  }
   if (state == State::DragItem && !idleHintRunning) Run(UpdateIdleTutorial(dt));
   if (state == State::DragItem) CheckShowGoldOfflinePopup(dt);
   if (blendingTicker > 0) {

@@ -48,6 +48,7 @@
 #include "battle/base/level_generic.h"
 #include "battle/board/faction_side.h"
 #include "battle/board/seat_grid.h"
+#include "battle/bonus/fairy.h"
 #include "battle/data/master_rows.h"
 #include "battle/items/easing.h"
 #include "battle/level/fight_clock.h"
@@ -122,6 +123,7 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   engine::Ref<engine::GameObject> tutorialHands;  // hidden while a hero is dragged
   engine::Ref<engine::GameObject> tutorialDrag;   // the first tutorial's drag hint
   engine::Ref<engine::GameObject> tutorialDragH;  // the second's
+  engine::Ref<Fairy> fairy;                       // may be none: then no fairy flies
 
   // ---- the flow ------------------------------------------------------------------
   bool IsLoaded() const override { return isLoaded; }
@@ -162,6 +164,17 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   virtual void ShowInitialUI();
   /// Reads the level's script, "tutorials/" + its name + ".txt", when there is one.
   void InitTutorial();
+
+  // ---- the fairy (see fairy.h) ---------------------------------------------------------
+  /// Starts the fairy's flight in the look this load earns.
+  void InitFairy(bool isRestart);
+  /// A tap on the fairy: the popup, which ends its flight when it closes.
+  void ShowFairyPopup(Fairy& tapped);
+  void OnHideFairy() {}
+  /// This load is a reload whose losses in a row are a multiple of three.
+  bool IsEpicDragon() const { return isEpicDragon; }
+  static constexpr int EPIC_LEVEL = 3;
+  static constexpr int kFirstFairyLevel = 5;  // the profile level from which the fairy flies
 
   // ---- the HUD --------------------------------------------------------------------------
   /// The HUD, which `owner` (its component) stands for; dropped with it.
@@ -387,6 +400,7 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   std::map<std::string, std::shared_ptr<const Data::GroupData>> groupDicts;
   std::map<std::string, int> layerIDs;
   bool isRestart = false;
+  bool isEpicDragon = false;
   float saveTicker = 0;  // seconds until a pending save; 0 for none
   float idleTicker = 0;  // seconds since the player's last action
   bool idleHintRunning = false;

@@ -31,6 +31,8 @@ LevelView* FindView(engine::GameObject& object) {
 void Level::BeginLevel(bool restart) {
   LevelGeneric::BeginLevel(restart);
   isRestart = restart;
+  const GameFlow* flow = Game();
+  isEpicDragon = restart && (flow ? flow->RetryCount() : 0) % EPIC_LEVEL == 0;
   SetState(State::LoadData);
 }
 

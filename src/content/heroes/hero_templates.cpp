@@ -18,6 +18,7 @@
 #include "battle/pool/pool_names.h"
 #include "battle/pool/vfx_base.h"
 #include "content/heroes/battle_parts.h"
+#include "content/heroes/bonus_boss_template.h"
 #include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -56,6 +57,7 @@ constexpr Look kLooks[] = {
     {"M3", "models/heroes/badger.json"},   {"R0", "models/heroes/chick.json"},    {"R1", "models/heroes/frog.json"},
     {"R2", "models/heroes/squirrel.json"}, {"R3", "models/heroes/parrot.json"},   {"BM0", "models/bosses/gorilla.json"},
     {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"},   {"BR2", "models/bosses/owl.json"},
+    {"BN0", "models/bosses/bonus.json"},
 };
 
 std::string_view ListedLook(std::string_view id) {
@@ -118,6 +120,7 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
 
 engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::string model) {
   const std::string id = row.ID;
+  if (row.Group == "BN") return BonusBossTemplate();
   if (id.starts_with("BM"))
     return [model](engine::GameObject& root) {
       auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale);

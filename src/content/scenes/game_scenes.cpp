@@ -2,12 +2,14 @@
 
 #include "battle/board/board_item.h"
 #include "battle/board/faction_board.h"
+#include "battle/bonus/bonus_level.h"
 #include "battle/environment/env_manager.h"
 #include "battle/environment/environment_loader.h"
 #include "battle/level/level.h"
 #include "content/board_camera.h"
 #include "content/environments/environments.h"
 #include "content/meadow.h"
+#include "content/scenes/fairy_scene.h"
 #include "content/scenes/flow_links.h"
 #include "content/scenes/game_views.h"
 #include "content/scenes/level_links.h"
@@ -30,7 +32,8 @@ namespace {
 constexpr const char* kLevelNames[] = {"None", "LoadData", "WaitStart", "DragItem", "Merge", "Fighting", "Win", "Lose"};
 
 /// The stage with one level on it, linked for the flow and for its HUD; the
-/// level dresses it in the environment of its block (the bonus level in its own).
+/// level dresses it in the environment of its block (the bonus level in its
+/// own, with its own HUD and no fairy).
 void BuildLevelScene(engine::World& world, bool bonus) {
   if (Game* game = world.FindObjectOfType<Game>(true)) ProvideLevelContent(world, game->Owner());
   auto* assets = world.Service<engine::Assets>();
@@ -44,7 +47,7 @@ void BuildLevelScene(engine::World& world, bool bonus) {
   engine::Camera* camera = &cameras.camera;
 
   engine::GameObject& object = world.CreateObject("Level");
-  auto& level = object.Add<Quorbel::Level>();
+  auto& level = bonus ? object.Add<Quorbel::BonusLevel>() : object.Add<Quorbel::Level>();
   object.Add<LevelLink>().level = &level;
   object.Add<LevelHudLink>().level = &level;
   level.gamePool = &world.CreateObject("GamePool").Add<Quorbel::GamePool>();
@@ -60,7 +63,8 @@ void BuildLevelScene(engine::World& world, bool bonus) {
   level.mergeVC = &cameras.merge;
   level.fightVC = &cameras.fight;
   level.brainCam = &cameras.brain;
-  level.hudTemplate = LevelHudPrefab();
+  level.hudTemplate = bonus ? BonusLevelHudPrefab() : LevelHudPrefab();
+  if (!bonus) level.fairy = &AddFairy(object);
   level.envLoader = &envLoader;
   // The boards meet in the middle of the meadow's tray, 5 x 3 seats a side.
   level.boardWidth = static_cast<int>(5 * kSeatSize);
@@ -100,7 +104,6 @@ void BuildPreloadGlobalServices(engine::World& world) {
 
 void BuildMainGameScene(engine::World& world) { BuildLevelScene(world, false); }
 
-// The bonus level runs on the same level until its own controller stands.
 void BuildBonusGameScene(engine::World& world) { BuildLevelScene(world, true); }
 
 FlowState ReadFlowState(const engine::World& world) {

@@ -19,6 +19,7 @@
 #include "engine/views/view_manager.h"
 #include "framework/ui/ui_behavior_base.h"
 #include "framework/ui/ui_name_constants.h"
+#include "ui/bonus/bonus_templates.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/rewards_templates.h"
 
@@ -86,6 +87,7 @@ void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
   views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay);
   views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading);
   Quorbel::templates::RegisterRewardPopups(views);
+  Quorbel::templates::RegisterBonusPopups(views);
 }
 
 bool ProvideLevelContent(engine::World& world, engine::GameObject& holder) {

@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/bonus/bonus_templates.h"
 #include "ui/hud/hud.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/views/main_game_view.h"
@@ -129,14 +130,29 @@ void HudLink::StopAuraFX(bool force) {
   if (auto* h = Hud()) h->StopAuraFX(force);
 }
 
-Tervalo::GameFramework::Prefab LevelHudPrefab() {
-  Tervalo::GameFramework::Prefab prefab = Quorbel::templates::HudPrefab();
+namespace {
+
+Tervalo::GameFramework::Prefab Linked(Tervalo::GameFramework::Prefab prefab) {
   prefab.build = [build = std::move(prefab.build)](engine::GameObject& root) {
     build(root);
     root.Add<HudLink>().hud = root.Get<Quorbel::HUD>();
   };
   return prefab;
 }
+
+}  // namespace
+
+Tervalo::GameFramework::Prefab LevelHudPrefab() {
+  Tervalo::GameFramework::Prefab prefab = Quorbel::templates::HudPrefab();
+  // The fairy flies over main levels: its tap is a button that follows it.
+  prefab.build = [build = std::move(prefab.build)](engine::GameObject& root) {
+    build(root);
+    Quorbel::templates::AddFairyTapTarget(root);
+  };
+  return Linked(std::move(prefab));
+}
+
+Tervalo::GameFramework::Prefab BonusLevelHudPrefab() { return Linked(Quorbel::templates::BonusHudPrefab()); }
 
 // ---- the level --------------------------------------------------------------------------
 

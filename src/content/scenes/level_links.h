@@ -90,5 +90,7 @@ class LevelHudLink final : public engine::Component, public Quorbel::LevelHud {
 
 /// The level's HUD template: the HUD with its link.
 Tervalo::GameFramework::Prefab LevelHudPrefab();
+/// The bonus level's, likewise.
+Tervalo::GameFramework::Prefab BonusLevelHudPrefab();
 
 }  // namespace content

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "battle/bonus/bonus_view.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
@@ -32,7 +33,7 @@ class GameMaster;
 
 namespace Quorbel {
 
-class RewardPopup : public engine::Component {
+class RewardPopup : public engine::Component, public GoldOffer {
  public:
   static constexpr int MULTIPLIER = 2;
   static constexpr int kMaxCoins = 10;
@@ -45,7 +46,7 @@ class RewardPopup : public engine::Component {
   engine::Ref<engine::ui::Text> hudCoins;  // the popup's own counter, counting up per coin
   engine::Ref<engine::ui::RectTransform> btnX2, btnCollect;
 
-  void SetGold(int gold);
+  void SetGold(int gold) override;
   int GoldEarn() const { return goldEarn; }
   bool IsLocked() const { return lockButtons; }
   bool IsPaying() const { return paying; }

@@ -17,10 +17,16 @@ class Assets;
 class GameObject;
 }  // namespace engine
 
+namespace Quorbel {
+class HUD;
+}
+
 namespace Quorbel::templates {
 
 /// The level's HUD (a `HUD` on the root).
 void BuildHud(engine::GameObject& root);
+/// The same pieces for a HUD of another kind, already on a stretched root.
+void BuildHudOn(engine::GameObject& root, HUD& hud);
 /// The content of the view "MainGame" (a `MainGameView` on the root).
 void BuildMainGameView(engine::GameObject& root);
 /// The content of the view "Result" (a `ResultView` on the root).

@@ -244,8 +244,10 @@ void BuildHands(engine::GameObject& root, HUD& hud) {
 
 void BuildHud(engine::GameObject& root) {
   root.Add<ui::RectTransform>().Stretch();
-  auto& hud = root.Add<HUD>();
+  BuildHudOn(root, root.Add<HUD>());
+}
 
+void BuildHudOn(engine::GameObject& root, HUD& hud) {
   // Bars and labels over the heroes, placed from the canvas centre.
   hud.hpParent = &ui::AddRect(root, "bars", {0, 0}, {0, 0}).Stretch().Owner();
   hud.goldParent = &ui::AddRect(root, "gold", {0, 0}, {0, 0}).Stretch().Owner();

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "ui/bars/cash_hud.h"
+#include "ui/bonus/bonus_templates.h"
 #include "ui/hud/hud_motion.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
@@ -100,6 +101,7 @@ void BuildMainGameView(engine::GameObject& root) {
       bonusGroup, {.name = "bonus", .skin = ui::skin::kRed, .icon = look::kSkull, .size = glm::vec2(kRoundButton)});
   bonus.OnClick(view, &MainGameView::TriggerBonusLevel);
   bonus.Owner().Add<PopIn>();
+  AddBonusGroup(bonusGroup, bonus.Owner());
   view.bonusGroup = &bonusGroup;
   bonusGroup.SetActive(false);
   view.bottomRight = &right;

@@ -111,6 +111,21 @@ class GameRun {
   bool started = false;
 };
 
+/// Closes the daily reward that the first start of a day opens over a level
+/// past the lessons, so that a test reaches the level's own controls.
+inline void CloseDailyReward(GameRun& run) {
+  constexpr int kPolls = 20;  // the popup opens within a second of the level
+  for (int i = 0; i < kPolls; ++i) {
+    const Json state = run.Do("wait 0.1");
+    for (const Json& popup : state["popups"])
+      if (popup == "DailyReward") {
+        run.Do("tap close");
+        run.Do("wait 0.6");
+        return;
+      }
+  }
+}
+
 /// Whether a level of the game is running: the start-up has come through.
 inline bool GameIsUp(const Json& state) {
   return state["game"] == "RUNNING" && !state["phase"].is_null() && state["level"].is_number();

@@ -54,6 +54,7 @@ class Screens : public HudStage {
     mainView->LoadProgressBar(9);
     mainView->SetActiveBtnCollection(true);
     mainView->SetActiveSettingBtn();
+    Profile().SetCurrentLevel(GameParams{}.BonusLevel);  // far enough for the bonus level's button
     ShowInitialUi();
     PlaceHeroBars();
   }

@@ -74,6 +74,7 @@ TEST_F(MainView, ButtonsComeWithTheLevelAndStay) {
   mainView->CheckTemporarilyActiveBonus(true);  // not enabled for this level: stays away
   Step();
   EXPECT_FALSE(Reachable("bonus"));
+  Profile().SetCurrentLevel(GameParams{}.BonusLevel);  // the bonus level is offered from here on
   mainView->SetActiveBonus(true);
   game->ActiveBottomRightBtn(true);
   Step();
