@@ -5,6 +5,7 @@
 #include "battle/level/level.h"
 #include "content/board_camera.h"
 #include "content/meadow.h"
+#include "content/scenes/cards_links.h"
 #include "content/scenes/flow_links.h"
 #include "content/scenes/game_views.h"
 #include "content/scenes/level_links.h"
@@ -37,6 +38,7 @@ void BuildLevelScene(engine::World& world) {
   auto& level = object.Add<Quorbel::Level>();
   object.Add<LevelLink>().level = &level;
   object.Add<LevelHudLink>().level = &level;
+  object.Add<LevelCardsLink>().level = &level;
   level.gamePool = &world.CreateObject("GamePool").Add<Quorbel::GamePool>();
   const Tervalo::GameFramework::Prefab tile{"Tile", [](engine::GameObject& root) { root.Add<Quorbel::BoardItem>(); }};
   auto& enemy = object.CreateChild("EnemyBoard").Add<Quorbel::FactionBoard>();

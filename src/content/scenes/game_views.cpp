@@ -17,7 +17,10 @@
 #include "engine/views/view_manager.h"
 #include "framework/ui/ui_behavior_base.h"
 #include "framework/ui/ui_name_constants.h"
+#include "ui/templates/cards_templates.h"
+#include "ui/templates/cheat_template.h"
 #include "ui/templates/game_ui_templates.h"
+#include "ui/templates/settings_template.h"
 
 namespace content {
 
@@ -82,6 +85,9 @@ void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
   views.AddView(category, std::string(Names::UI_View_Result), BuildLoadedView);
   views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay);
   views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading);
+  Quorbel::templates::RegisterCardPopups(views);
+  Quorbel::templates::RegisterSettingsPopup(views);
+  Quorbel::templates::RegisterCheatPopup(views);
 }
 
 bool ProvideLevelContent(engine::World& world, engine::GameObject& holder) {
