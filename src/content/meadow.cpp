@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
 #include "engine/render/static_batch.h"
@@ -31,15 +32,17 @@ class Scatter {
   uint64_t state = 0x51ce5eedull;
 };
 
-bool AddScenery(World& world) {
-  GameObject& scenery = world.CreateObject("Scenery");
+bool AddScenery(GameObject& root, const std::shared_ptr<engine::Material>& material) {
+  GameObject& scenery = root.CreateChild("Scenery");
   scenery.transform.localScale = glm::vec3(kSeatSize);  // laid out in seats
   const auto put = [&](const char* path, glm::vec3 at, float yaw, float scale) {
     GameObject& object = scenery.CreateChild(path);
     object.transform.localPosition = at;
     object.transform.SetLocalEulerAngles({0, yaw, 0});
     object.transform.localScale = glm::vec3(scale);
-    return engine::AddModel(object, path) != nullptr;
+    engine::MeshRenderer* renderer = engine::AddModel(object, path);
+    if (renderer) renderer->material = material;
+    return renderer != nullptr;
   };
   Scatter random;
   // the wood beyond the far rim and down both sides
@@ -86,14 +89,25 @@ glm::vec3 SeatPosition(int column, int row) {
   return glm::vec3(static_cast<float>(column) - 2.0f, 0, static_cast<float>(row) - 2.5f) * kSeatSize;
 }
 
-bool BuildMeadow(World& world) {
-  if (!PlaceModel(world, "models/board/board.json", {0, 0, 0}, 0, kOurCloth)) return false;
+StageMaterials StageMaterials::Fresh() {
+  return {std::make_shared<engine::Material>("Ground"), std::make_shared<engine::Material>("Board"),
+          std::make_shared<engine::Material>("Scenery")};
+}
+
+bool BuildStage(World& world, const StageMaterials& materials) {
+  engine::MeshRenderer* board = PlaceModel(world, "models/board/board.json", {0, 0, 0}, 0, kOurCloth);
+  if (!board) return false;
+  board->material = materials.board;
   engine::MeshRenderer* ground = PlaceModel(world, "models/ground/grass.json", {0, 0, 0}, 0, kOurCloth);
   if (!ground) return false;
+  ground->material = materials.ground;
   ground->castShadows = false;  // the lawn takes shadows, so the shadow map stays on what stands on it
-  if (!AddScenery(world)) return false;
   world.CreateObject("Sun").Add<engine::Light>();
   return true;
+}
+
+bool BuildMeadowScenery(GameObject& root, const std::shared_ptr<engine::Material>& scenery) {
+  return AddScenery(root, scenery);
 }
 
 }  // namespace content

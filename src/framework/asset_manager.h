@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/core/task.h"
 #include "framework/prefab.h"
 #include "framework/singleton.h"
@@ -34,6 +35,17 @@ class AssetManager : public SingletonMonoNoAutoGen<AssetManager> {
   /// this component, that is the run; its instances are named after the last
   /// part of the id.
   engine::Task<const Prefab*> GetPrefab(std::string addressableID);
+  /// The data asset at the full address `address` (no prefix), loaded on
+  /// every call; null when there is none, it is of another type or the load fails.
+  template <class T>
+  engine::Task<std::shared_ptr<T>> LoadAsset(std::string address) {
+    engine::Assets* source = Source();
+    if (!source) {
+      engine::LogError("AssetManager has no assets to load " + address + " from");
+      co_return nullptr;
+    }
+    co_return co_await source->LoadData<T>(std::move(address));
+  }
   /// Starts loading "Prefabs/" + id into the cache and returns at once.
   void PreloadPrefab(const std::string& addressableID);
 

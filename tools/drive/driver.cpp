@@ -8,8 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "battle/board/faction_board.h"
+#include "battle/level/level.h"
 #include "content/scenes/game_scenes.h"
 #include "content/services/services_scene.h"
+#include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "engine/views/view_manager.h"
 #include "platform/clock.h"
@@ -123,6 +126,28 @@ std::optional<glm::vec2> Driver::ControlCentre(const std::string& name) {
   return std::nullopt;
 }
 
+std::optional<glm::vec2> Driver::SeatCentre(const std::string& name) {
+  int number = 0;
+  const char* end = name.data() + name.size();
+  auto [ptr, ec] = std::from_chars(name.data(), end, number);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  engine::World& world = app->World();
+  const Quorbel::Level* level = world.FindObjectOfType<Quorbel::Level>(true);
+  const Quorbel::FactionBoard* board = level ? level->OurBoard() : nullptr;
+  const engine::Camera* camera = engine::Camera::Main(world);
+  if (!board || !camera || number < 1 || number > board->Grid().SeatCount()) return std::nullopt;
+  const glm::vec3 centre = board->Grid().Centre(board->Grid().FromSeatNumber(number));
+  const glm::vec3 viewport = camera->WorldToViewportPoint(centre, impl->Screen());
+  if (viewport.z <= 0) return std::nullopt;
+  const glm::vec2 screen(impl->Screen());
+  return glm::vec2(viewport.x * screen.x, (1.0f - viewport.y) * screen.y);
+}
+
+std::optional<glm::vec2> Driver::Point(const std::string& name) {
+  if (auto seat = SeatCentre(name)) return seat;
+  return ControlCentre(name);
+}
+
 std::string Driver::Execute(std::string_view line) {
   const std::vector<std::string> words = Split(line);
   std::string error;
@@ -138,6 +163,12 @@ std::string Driver::Carry(const std::vector<std::string>& words) {
   engine::Input& input = app->World().input;
 
   if (verb == "state" && args == 0) return {};
+  if (verb == "where" && args == 1) {
+    auto at = Point(words[1]);
+    if (!at) return "no seat or control named " + words[1] + " can be reached";
+    lastPoint = *at;
+    return {};
+  }
   if (verb == "wait" && args == 1) {
     auto seconds = Number(words[1]);
     if (!seconds || *seconds < 0 || *seconds > kMaxWait) return "wait takes a number of seconds";
@@ -154,9 +185,9 @@ std::string Driver::Carry(const std::vector<std::string>& words) {
     return {};
   }
   if (verb == "drag" && args == 2) {
-    auto from = ControlCentre(words[1]);
-    auto to = ControlCentre(words[2]);
-    if (!from || !to) return "drag takes two controls that can be reached";
+    auto from = Point(words[1]);
+    auto to = Point(words[2]);
+    if (!from || !to) return "drag takes two seats or controls that can be reached";
     input.QueuePress(0, *from);
     Step();
     for (int i = 1; i <= kDragMoves; ++i) {
@@ -267,6 +298,10 @@ nlohmann::ordered_json Driver::State() {
   }
   state["controls"] = controls;
   state["labels"] = app->Ui().Labels(screen);
+  if (lastPoint) {
+    state["at"] = {std::lround(lastPoint->x), std::lround(lastPoint->y)};
+    lastPoint.reset();
+  }
   if (lastDraw) {
     state["draw"] = {{"calls", lastDraw->calls}, {"triangles", lastDraw->triangles}, {"ms", lastDraw->ms}};
     lastDraw.reset();

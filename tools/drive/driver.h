@@ -54,6 +54,10 @@ class Driver {
   /// What a press at each control's centre would reach now.
   std::vector<Control> Controls();
   std::optional<glm::vec2> ControlCentre(const std::string& name);
+  /// The pixel over the centre of one of the player's seats, numbered 1 to 15.
+  std::optional<glm::vec2> SeatCentre(const std::string& name);
+  /// A seat's centre, else a control's.
+  std::optional<glm::vec2> Point(const std::string& name);
   nlohmann::ordered_json State();
 
   struct Impl;
@@ -61,6 +65,7 @@ class Driver {
   std::unique_ptr<App> app;
   bool finished = false;
   std::optional<DrawStats> lastDraw;
+  std::optional<glm::vec2> lastPoint;  // what `where` found, for its answer
   std::string lastShotError;
 };
 

@@ -2,6 +2,7 @@
 //
 //   quorbel-sheet --out cast.png models/heroes/fox.json models/heroes/rabbit.json
 //   quorbel-sheet --board --size 540x960 --out board.png models/heroes/fox.json
+//   quorbel-sheet --board --environment Glacier --out snow.png models/heroes/fox.json
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "the PNG to write");
   app.add_option("--size", size, "WxH pixels (default 1080x540, or 540x960 with --board)");
   app.add_flag("--board", options.board, "the battle board seen from behind our side");
+  app.add_option("--environment", options.environment, "the board's environment: Meadow, Canyon, Glacier or bonus");
   bool portraits = false;
   app.add_flag("--portraits", portraits, "portraits of the models side by side, as cards show them");
   app.add_option("--side", options.tintSide, "whose cloth the line-up wears: ours or theirs");
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   engine::World world;
   world.Provide(&images);
   world.Provide(&models);
+  world.Provide(&assets);
   if (!sheet::BuildSheetScene(world, models, options, &error)) {
     fmt::print(stderr, "quorbel-sheet: {}\n", error);
     return 1;

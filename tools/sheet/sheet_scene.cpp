@@ -7,10 +7,14 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "battle/environment/env_manager.h"
+#include "battle/environment/environment_data.h"
 #include "content/board_camera.h"
+#include "content/environments/environments.h"
 #include "content/meadow.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_library.h"
+#include "engine/assets/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -97,10 +101,25 @@ bool BuildLineUp(World& world, engine::ModelLibrary& models, const SheetOptions&
 }
 
 bool BuildBoard(World& world, const SheetOptions& o, std::string* error) {
-  if (!content::BuildMeadow(world)) {
-    *error = "the meadow's models are broken (see the log)";
+  engine::Assets* assets = world.Service<engine::Assets>();
+  if (!assets) {
+    *error = "no assets to find the environments in";
     return false;
   }
+  const content::StageMaterials materials = content::SharedStageMaterials(*assets);
+  if (!content::BuildStage(world, materials)) {
+    *error = "the stage's models are broken (see the log)";
+    return false;
+  }
+  const std::string address = std::string(Quorbel::EnvManager::PREFIX) + o.environment;
+  if (!assets->HasData(address)) {
+    *error = "no environment at " + address;
+    return false;
+  }
+  // as the level does once its environment has loaded: colours first, then the scenery
+  const auto environment = assets->DataNow<Quorbel::EnvironmentData>(address);
+  environment->InitMaterials(materials.InOrder());
+  if (environment->envTemplate) Tervalo::GameFramework::Instantiate(world, environment->envTemplate);
   // heroes on seats: ours on rows 0..2 (near the camera), theirs on rows 3..5
   const int ours[][2] = {{1, 2}, {2, 2}, {3, 2}, {0, 1}, {4, 1}, {1, 0}, {3, 0}};
   const int theirs[][2] = {{1, 3}, {3, 3}, {2, 4}, {0, 5}, {4, 5}};

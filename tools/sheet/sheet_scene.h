@@ -18,11 +18,12 @@ namespace sheet {
 struct SheetOptions {
   std::vector<std::string> models;  // models/... paths
   glm::ivec2 size{1080, 540};
-  bool board = false;             // the battle board instead of a line-up
-  std::string tintSide = "ours";  // "ours" (blue cloth) or "theirs" (red)
-  float turn = 25;                // degrees the line-up turns towards the light
-  std::string clip;               // a clip of clips/ to pose the line-up with, e.g. "attack"
-  float clipTime = 0;             // seconds into it
+  bool board = false;                  // the battle board instead of a line-up
+  std::string environment = "Meadow";  // the board's environment: an id of the environment table, or "bonus"
+  std::string tintSide = "ours";       // "ours" (blue cloth) or "theirs" (red)
+  float turn = 25;                     // degrees the line-up turns towards the light
+  std::string clip;                    // a clip of clips/ to pose the line-up with, e.g. "attack"
+  float clipTime = 0;                  // seconds into it
 };
 
 /// Fills `world` with the scene; false with the fault in `error` when a model is broken.

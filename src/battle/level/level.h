@@ -70,6 +70,7 @@ class UserProfile;
 
 namespace Quorbel {
 
+class EnvironmentLoader;
 class FactionBoard;
 class MergeHero;
 class RangedHero;
@@ -117,6 +118,7 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   int boardMidSperate = 2;                        // the gap between the boards, world units
   float atkAdjustMeleeAndRanged = 1.0f;           // above 1 favours melee heroes both ways
   Tervalo::GameFramework::Prefab hudTemplate;     // built once per load under the flow's HUD holder
+  engine::Ref<EnvironmentLoader> envLoader;       // the scenery and its colours; none: a bare level
   engine::Ref<engine::GameObject> tutorialHands;  // hidden while a hero is dragged
   engine::Ref<engine::GameObject> tutorialDrag;   // the first tutorial's drag hint
   engine::Ref<engine::GameObject> tutorialDragH;  // the second's

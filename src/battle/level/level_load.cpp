@@ -1,5 +1,6 @@
 // Loading a level, the controls shown when it becomes playable, and the idle hint.
 #include "battle/board/faction_board.h"
+#include "battle/environment/environment_loader.h"
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
 #include "core/hub/game_master.h"
@@ -55,10 +56,16 @@ engine::Task<> Level::LoadLevel() {
     engine::GameObject& built = Tervalo::GameFramework::Instantiate(GetWorld(), hudTemplate, flow->GetHUDParent());
     if (LevelView* found = FindView(built)) InitHUD(*found, built.Get<engine::Component>());
   }
+  if (EnvironmentLoader* environment = envLoader.Get()) environment->InitEnvironment(levelNumber);
   co_await InitGameBoard();
   if (!self) co_return;
   co_await AddTemporaryHeroesToBoard();
   if (!self || state != State::LoadData) co_return;
+  while (envLoader && !envLoader->IsDataLoaded()) {
+    co_await engine::EndOfFrame();
+    if (!self) co_return;
+  }
+  if (EnvironmentLoader* environment = envLoader.Get()) environment->Instantiate();
   isLoaded = true;
   FinishLoadData();
   SetState(State::WaitStart);

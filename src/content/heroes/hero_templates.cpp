@@ -20,6 +20,7 @@
 #include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,8 +39,26 @@ constexpr float kBossScale = 1.6f;
 constexpr float kModelScale = 1.15f * content::kSeatSize;
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
-constexpr const char* kMeleeModel = "models/heroes/fox.json";
-constexpr const char* kRangedModel = "models/heroes/rabbit.json";
+
+/// The look of each hero and boss. An id not listed shows the look of the
+/// nearest listed id below it in its chain (the later heroes wear the chain's
+/// top look, larger by rank, until they get their own).
+struct Look {
+  std::string_view id;
+  std::string_view model;
+};
+constexpr Look kLooks[] = {
+    {"M0", "models/heroes/mouse.json"},    {"M1", "models/heroes/hedgehog.json"}, {"M2", "models/heroes/fox.json"},
+    {"M3", "models/heroes/badger.json"},   {"R0", "models/heroes/chick.json"},    {"R1", "models/heroes/frog.json"},
+    {"R2", "models/heroes/squirrel.json"}, {"R3", "models/heroes/parrot.json"},   {"BM0", "models/bosses/gorilla.json"},
+    {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"},   {"BR2", "models/bosses/owl.json"},
+};
+
+std::string_view ListedLook(std::string_view id) {
+  for (const Look& look : kLooks)
+    if (look.id == id) return look.model;
+  return {};
+}
 
 /// Gives the model its side's cloth once the hero knows its side, and again
 /// when a pooled hero comes back for the other side.
@@ -61,8 +80,7 @@ class SideCloth final : public engine::Component {
 };
 
 template <class Hero>
-Hero& BuildHero(engine::GameObject& root, const char* controller, const char* modelFile, float scale, int rank,
-                bool ranged) {
+Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_view modelFile, float scale) {
   Hero& hero = root.Add<Hero>();
   auto& body = root.Add<engine::SphereCollider>();
   body.radius = kBodyRadius;
@@ -102,28 +120,28 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
   }
 }
 
-engine::Template HeroTemplate(const Data::CharacterData& row, int rank) {
+engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::string model) {
   const std::string id = row.ID;
   if (id.starts_with("BM"))
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", kMeleeModel, kBossScale, 0, false);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale);
       boss.SkillRange.emplace_back(RangeChild(root, "range0", 3.0f));
       boss.SkillRange.emplace_back(RangeChild(root, "range1", 4.0f));
     };
   if (id == "BR0")
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
     };
   if (id == "BR1")
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
       boss.summonObjects = {SummonObjectType::Meteor, SummonObjectType::Meteor_1};
     };
   if (id.starts_with("BR"))
-    return [](engine::GameObject& root) {
-      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", kRangedModel, kBossScale, 0, true);
+    return [model](engine::GameObject& root) {
+      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
       boss.rangeCollider = &RangeChild(root, "flame", 5.0f);
     };
@@ -131,14 +149,12 @@ engine::Template HeroTemplate(const Data::CharacterData& row, int rank) {
   if (row.Group == "G1") {
     // The first shoots one arrow, the second two, the rest three.
     const int points = std::min(rank + 1, 3);
-    return [points, scale, rank](engine::GameObject& root) {
-      auto& hero = BuildHero<RangedHero>(root, "hero_ranged", kRangedModel, scale, rank, true);
+    return [points, scale, model](engine::GameObject& root) {
+      auto& hero = BuildHero<RangedHero>(root, "hero_ranged", model, scale);
       AddArrowPoints(hero, root, points, scale);
     };
   }
-  return [scale, rank](engine::GameObject& root) {
-    BuildHero<MeleeHero>(root, "hero_melee", kMeleeModel, scale, rank, false);
-  };
+  return [scale, model](engine::GameObject& root) { BuildHero<MeleeHero>(root, "hero_melee", model, scale); };
 }
 
 void BuildEffect(engine::GameObject& root) {
@@ -158,6 +174,18 @@ void BuildDrop(engine::GameObject& root) {
 
 }  // namespace
 
+std::string_view HeroModelFile(const MasterRows& rows, std::string_view id) {
+  if (const std::string_view listed = ListedLook(id); !listed.empty()) return listed;
+  const auto row = rows.Character(id);
+  const auto group = row ? rows.Group(row->Group) : nullptr;
+  if (!group) return {};
+  const int rank = group->GetLevel(id);
+  for (int i = std::min(rank, static_cast<int>(group->CharacterIDs.size()) - 1); i >= 0; --i)
+    if (const std::string_view listed = ListedLook(group->CharacterIDs[static_cast<size_t>(i)]); !listed.empty())
+      return listed;
+  return {};
+}
+
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
@@ -168,7 +196,9 @@ void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, cons
     const auto row = rows.Character(id);
     if (!row) continue;
     const auto group = rows.Group(row->Group);
-    add(id, HeroTemplate(*row, group ? group->GetLevel(id) : 0));
+    const std::string_view model = HeroModelFile(rows, id);
+    if (model.empty()) engine::LogError("No look for hero " + id);
+    add(id, HeroTemplate(*row, group ? group->GetLevel(id) : 0, std::string(model)));
   }
   for (int i = 0; i < kRangerArrowCount; ++i)
     add(std::string(PoolName(static_cast<RangerArrow>(i))), [](engine::GameObject& root) { root.Add<Arrow>(); });

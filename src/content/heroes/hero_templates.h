@@ -3,10 +3,12 @@
 // "Prefabs/" + their pool name. A hero is the battle's hero on a body (its
 // collider, its aim and bar points) carrying a model child with its clips; its
 // cloth shows its side, blue for the player's and red for the enemy's. Each
-// step up a merge chain stands taller (gear by step is still to come).
+// step up a merge chain stands taller, and its look (animal, build, gear) is
+// grander.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -20,6 +22,10 @@ class MasterRows;
 /// Registers the templates of `heroIds` (rows of `rows`) and of every arrow,
 /// falling object and effect.
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds);
+
+/// The model file hero or boss `id` shows ("models/heroes/fox.json"); empty
+/// when the id is unknown and no hero below it in its chain has a look.
+std::string_view HeroModelFile(const MasterRows& rows, std::string_view id);
 
 /// How much larger than the first a hero `rank` steps up its chain stands.
 float RankScale(int rank);

@@ -2,8 +2,11 @@
 
 #include "battle/board/board_item.h"
 #include "battle/board/faction_board.h"
+#include "battle/environment/env_manager.h"
+#include "battle/environment/environment_loader.h"
 #include "battle/level/level.h"
 #include "content/board_camera.h"
+#include "content/environments/environments.h"
 #include "content/meadow.h"
 #include "content/scenes/cards_links.h"
 #include "content/scenes/flow_links.h"
@@ -27,10 +30,17 @@ namespace {
 
 constexpr const char* kLevelNames[] = {"None", "LoadData", "WaitStart", "DragItem", "Merge", "Fighting", "Win", "Lose"};
 
-/// The meadow with one level on it, linked for the flow and for its HUD.
-void BuildLevelScene(engine::World& world) {
+/// The stage with one level on it, linked for the flow and for its HUD; the
+/// level dresses it in the environment of its block (the bonus level in its own).
+void BuildLevelScene(engine::World& world, bool bonus) {
   if (Game* game = world.FindObjectOfType<Game>(true)) ProvideLevelContent(world, game->Owner());
-  BuildMeadow(world);
+  auto* assets = world.Service<engine::Assets>();
+  const StageMaterials materials = assets ? SharedStageMaterials(*assets) : StageMaterials::Fresh();
+  BuildStage(world, materials);
+  engine::GameObject& environment = world.CreateObject("Environment");
+  Quorbel::EnvironmentLoader& envLoader =
+      bonus ? environment.Add<Quorbel::BonusEnvironmentLoader>() : environment.Add<Quorbel::EnvironmentLoader>();
+  envLoader.materials = materials.InOrder();
   const BoardCameras cameras = AddBoardCamera(world);
   engine::Camera* camera = &cameras.camera;
 
@@ -53,6 +63,7 @@ void BuildLevelScene(engine::World& world) {
   level.fightVC = &cameras.fight;
   level.brainCam = &cameras.brain;
   level.hudTemplate = LevelHudPrefab();
+  level.envLoader = &envLoader;
   // The boards meet in the middle of the meadow's tray, 5 x 3 seats a side.
   level.boardWidth = static_cast<int>(5 * kSeatSize);
   level.boardHigh = static_cast<int>(3 * kSeatSize);
@@ -75,6 +86,7 @@ void BuildPreloadGlobalServices(engine::World& world) {
     engine::World& world = root.GetWorld();
     if (auto* views = world.Service<engine::ViewManager>())
       if (auto* assets = world.Service<engine::Assets>()) AddGameViews(*views, *assets);
+    root.Add<Quorbel::EnvManager>();
     auto& game = root.Add<Game>();
     root.Add<FlowBridge>().game = &game;
     auto& boot = root.Add<Boot>();
@@ -88,10 +100,10 @@ void BuildPreloadGlobalServices(engine::World& world) {
   });
 }
 
-void BuildMainGameScene(engine::World& world) { BuildLevelScene(world); }
+void BuildMainGameScene(engine::World& world) { BuildLevelScene(world, false); }
 
 // The bonus level runs on the same level until its own controller stands.
-void BuildBonusGameScene(engine::World& world) { BuildLevelScene(world); }
+void BuildBonusGameScene(engine::World& world) { BuildLevelScene(world, true); }
 
 FlowState ReadFlowState(const engine::World& world) {
   FlowState state;

@@ -58,6 +58,28 @@ Task<const Template*> Assets::LoadTemplate(std::string address) {
   co_return &it->second;
 }
 
+void Assets::RegisterDataAsset(std::string address, std::type_index type, std::shared_ptr<void> object) {
+  data.insert_or_assign(std::move(address), DataEntry{type, std::move(object)});
+}
+
+std::shared_ptr<void> Assets::DataAssetNow(std::string_view address, std::type_index type) const {
+  auto it = data.find(address);
+  if (it == data.end()) {
+    LogError("No data asset at address '" + std::string(address) + "'");
+    return nullptr;
+  }
+  if (it->second.type != type) {
+    LogError("The data asset at address '" + std::string(address) + "' is of another type");
+    return nullptr;
+  }
+  return it->second.object;
+}
+
+Task<std::shared_ptr<void>> Assets::LoadDataAsset(std::string address, std::type_index type) {
+  co_await NextFrame();  // as a real loader, never in the asking frame
+  co_return DataAssetNow(address, type);
+}
+
 bool Assets::HasSprite(std::string_view address) const { return sprites.find(address) != sprites.end(); }
 
 Task<const Sprite*> Assets::LoadSprite(std::string address) {

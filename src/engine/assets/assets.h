@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -55,6 +57,26 @@ class Assets {
   /// The template at `address`, in a later frame; null when there is none.
   Task<const Template*> LoadTemplate(std::string address);
 
+  // ---- data assets -------------------------------------------------------------
+  /// Registers a data asset (an object of any type, shared by whoever loads it)
+  /// at `address`, in place of one that was there.
+  template <class T>
+  void RegisterData(std::string address, std::shared_ptr<T> data) {
+    RegisterDataAsset(std::move(address), typeid(T), std::move(data));
+  }
+  bool HasData(std::string_view address) const { return data.find(address) != data.end(); }
+  /// The data asset at `address`, in a later frame; null (logged) when there is
+  /// none or it is not a T.
+  template <class T>
+  Task<std::shared_ptr<T>> LoadData(std::string address) {
+    co_return std::static_pointer_cast<T>(co_await LoadDataAsset(std::move(address), typeid(T)));
+  }
+  /// The same, at once: for scene builders that wire it as they build.
+  template <class T>
+  std::shared_ptr<T> DataNow(std::string_view address) const {
+    return std::static_pointer_cast<T>(DataAssetNow(address, typeid(T)));
+  }
+
   // ---- sprites ---------------------------------------------------------------
   bool HasSprite(std::string_view address) const;
   /// The sprite at `address`, rasterised on first use; null when the catalogue
@@ -77,11 +99,19 @@ class Assets {
     bool failed = false;
   };
   const Sprite* Rasterise(SpriteEntry& entry, std::string_view address);
+  struct DataEntry {
+    std::type_index type;
+    std::shared_ptr<void> object;
+  };
+  void RegisterDataAsset(std::string address, std::type_index type, std::shared_ptr<void> object);
+  Task<std::shared_ptr<void>> LoadDataAsset(std::string address, std::type_index type);
+  std::shared_ptr<void> DataAssetNow(std::string_view address, std::type_index type) const;
 
   std::filesystem::path root;
   ImageStore& images;
   std::map<std::string, Template, std::less<>> templates;
   std::map<std::string, SpriteEntry, std::less<>> sprites;
+  std::map<std::string, DataEntry, std::less<>> data;
 };
 
 /// Rasterises an SVG or PNG file to RGBA at `size` pixels (0: the file's own

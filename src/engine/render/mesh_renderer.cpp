@@ -18,7 +18,15 @@ glm::vec4 MeshRenderer::SlotColour(size_t index) const {
   const TintSlot& slot = model->slots[index];
   for (const auto& [name, value] : tints)
     if (name == slot.name) return value;
+  if (material)
+    if (const glm::vec4* shared = material->FindColor(slot.name)) return *shared;
   return slot.colour;
+}
+
+bool MeshRenderer::HasOwnTint(std::string_view slot) const {
+  for (const auto& [name, value] : tints)
+    if (name == slot) return true;
+  return false;
 }
 
 int MeshRenderer::Layer() const { return Owner().layer; }

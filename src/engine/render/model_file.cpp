@@ -252,7 +252,8 @@ class Reader {
       throw Fault("not JSON: " + std::string(e.what()));
     }
     if (!j.is_object()) throw Fault("must be a JSON object");
-    static const std::set<std::string> kKeys = {"extends", "bones", "colours", "remove", "parts", "include", "about"};
+    static const std::set<std::string> kKeys = {"extends", "bones", "colours", "remove",
+                                                "reshape", "parts", "include", "about"};
     for (auto& [key, value] : j.items())
       if (!kKeys.contains(key)) throw Fault("unknown key '" + key + "'");
 
@@ -278,6 +279,7 @@ class Reader {
         if (source.parts.size() == before) throw Fault("'remove' names '" + n + "', which no part has");
       }
     }
+    if (auto it = j.find("reshape"); it != j.end()) Reshape(source, *it);
     if (auto it = j.find("parts"); it != j.end()) {
       if (!it->is_array()) throw Fault("'parts' must be a list");
       int index = 0;
@@ -337,6 +339,34 @@ class Reader {
       }
     } catch (const Fault& f) {
       throw Fault("bone '" + bone.name + "': " + f.what());
+    }
+  }
+
+  /// "reshape": [{"part": "tunic", "scale": [1.2, 1, 1.1], "at": [0, 0.02, 0]}]
+  /// resizes the inherited parts of that name in their own frame and moves
+  /// them by `at` on their bone, so that a build can be stouter or rounder
+  /// without copying the body. Gear is sized by its include instead.
+  static void Reshape(Source& source, const json& list) {
+    if (!list.is_array()) throw Fault("'reshape' must be a list of {part, at, scale}");
+    for (const json& r : list) {
+      if (!r.is_object() || !r.contains("part") || !r["part"].is_string()) throw Fault("every reshape needs a 'part'");
+      const std::string name = r["part"].get<std::string>();
+      try {
+        for (auto& [key, value] : r.items())
+          if (key != "part" && key != "at" && key != "scale") throw Fault("unknown key '" + key + "'");
+        const glm::vec3 at = GetVec3(r, "at", glm::vec3(0));
+        const glm::vec3 scale = GetVec3(r, "scale", glm::vec3(1));
+        if (glm::any(glm::lessThanEqual(scale, glm::vec3(0)))) throw Fault("'scale' must be above 0");
+        bool found = false;
+        for (Part& p : source.parts) {
+          if (p.name != name) continue;
+          found = true;
+          p.place = glm::translate(glm::mat4(1), at) * p.place * glm::scale(glm::mat4(1), scale);
+        }
+        if (!found) throw Fault("names no part");
+      } catch (const Fault& f) {
+        throw Fault("reshape '" + name + "': " + f.what());
+      }
     }
   }
 

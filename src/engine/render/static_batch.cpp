@@ -10,7 +10,16 @@
 
 namespace engine {
 
-void StaticBatch::Add(const Model& model, const glm::mat4& placement, const std::vector<glm::vec4>& tints) {
+int StaticBatch::KeepSlot(const std::string& name, const glm::vec4& colour) {
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i].name == name) return static_cast<int>(i);
+  if (slots.size() >= static_cast<size_t>(Model::kMaxSlots)) return -1;
+  slots.push_back({name, colour});
+  return static_cast<int>(slots.size()) - 1;
+}
+
+void StaticBatch::Add(const Model& model, const glm::mat4& placement, const std::vector<glm::vec4>& tints,
+                      const std::vector<int>& liveSlots) {
   std::vector<glm::mat4> rest;
   RestBoneMatrices(model.bones, rest);
   std::vector<glm::mat4> toBatch(rest.size());
@@ -37,7 +46,9 @@ void StaticBatch::Add(const Model& model, const glm::mat4& placement, const std:
     const float len = glm::length(n);
     n = len > 0 ? n / len : glm::vec3(0, 1, 0);
     for (int c = 0; c < 3; ++c) v.normal[c] = static_cast<int8_t>(std::round(n[c] * 127.0f));
-    if (v.slot > 0) {
+    if (v.slot > 0 && v.slot - 1u < liveSlots.size() && liveSlots[v.slot - 1u] >= 0) {
+      v.slot = static_cast<uint8_t>(liveSlots[v.slot - 1u] + 1);
+    } else if (v.slot > 0) {
       const size_t slot = v.slot - 1u;
       const glm::vec4 tint = slot < tints.size()         ? tints[slot]
                              : slot < model.slots.size() ? model.slots[slot].colour
@@ -63,6 +74,7 @@ std::shared_ptr<Model> StaticBatch::Build(std::string name) const {
   model->vertices = vertices;
   model->indices = indices;
   model->blobs = blobs;
+  model->slots = slots;
   if (!vertices.empty()) {
     model->bounds = {glm::vec3(1e30f), glm::vec3(-1e30f)};
     for (const ModelVertex& v : vertices) {
@@ -79,11 +91,22 @@ MeshRenderer* StaticBatch::Combine(GameObject& root) {
   StaticBatch batch;
   const glm::mat4 toRoot = glm::inverse(root.transform.WorldMatrix());
   bool castShadows = false;
+  std::shared_ptr<const Material> shared;  // the one material whose slots stay live
   for (MeshRenderer* renderer : found) {
     if (!renderer->visible || !renderer->model) continue;
     std::vector<glm::vec4> tints;
-    for (size_t i = 0; i < renderer->model->slots.size(); ++i) tints.push_back(renderer->SlotColour(i));
-    batch.Add(*renderer->model, toRoot * renderer->transform().WorldMatrix(), tints);
+    std::vector<int> live;
+    const bool canShare = renderer->material && (!shared || shared == renderer->material);
+    for (size_t i = 0; i < renderer->model->slots.size(); ++i) {
+      const std::string& name = renderer->model->slots[i].name;
+      tints.push_back(renderer->SlotColour(i));
+      int keep = -1;
+      if (canShare && !renderer->HasOwnTint(name) && renderer->material->HasColor(name))
+        keep = batch.KeepSlot(name, tints.back());
+      if (keep >= 0) shared = renderer->material;
+      live.push_back(keep);
+    }
+    batch.Add(*renderer->model, toRoot * renderer->transform().WorldMatrix(), tints, live);
     castShadows = castShadows || renderer->castShadows;
     renderer->visible = false;
   }
@@ -92,6 +115,7 @@ MeshRenderer* StaticBatch::Combine(GameObject& root) {
   merged.layer = root.layer;
   MeshRenderer& renderer = AttachModel(merged, batch.Build(merged.name));
   renderer.castShadows = castShadows;
+  renderer.material = shared;
   return &renderer;
 }
 

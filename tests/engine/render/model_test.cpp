@@ -121,6 +121,43 @@ TEST(ModelFiles, ABodyIsSharedAndChangedByTheFilesOnTopOfIt) {
   EXPECT_LT(hero->Triangles(), body->Triangles()) << "the tail is gone; the stick is smaller than it";
 }
 
+TEST(ModelFiles, ADerivedFileReshapesInheritedPartsOnBothSides) {
+  Files files;
+  files.text["models/body.json"] = R"({
+    "bones": [{"name": "root"}, {"name": "hand_r", "parent": "root", "at": [0.5, 0, 0], "mirror": true}],
+    "parts": [
+      {"name": "belly", "shape": "sphere", "radius": 0.2, "at": [0, 0.5, 0], "colour": "#FF0000"},
+      {"name": "paw", "shape": "sphere", "bone": "hand_r", "radius": 0.1, "colour": "#00FF00", "mirror": true}
+    ]})";
+  files.text["models/stout.json"] = R"({
+    "extends": "models/body.json",
+    "reshape": [{"part": "belly", "scale": [2, 1, 1], "at": [0, 0.1, 0]}, {"part": "paw", "scale": 1.5}]
+  })";
+  std::string error;
+  auto model = files.library.Load("models/stout.json", &error);
+  ASSERT_TRUE(model) << error;
+  std::vector<glm::mat4> rest;
+  RestBoneMatrices(model->bones, rest);
+  // extents in model space, by colour: the belly red, the paws green
+  glm::vec3 bellyMin(1e9f), bellyMax(-1e9f);
+  float pawLeft = 1e9f, pawRight = -1e9f;
+  for (const ModelVertex& v : model->vertices) {
+    const glm::vec3 at(rest[v.bone] * glm::vec4(v.position, 1));
+    if (v.colour[0] == 255) {
+      bellyMin = glm::min(bellyMin, at);
+      bellyMax = glm::max(bellyMax, at);
+    } else {
+      pawLeft = std::min(pawLeft, at.x);
+      pawRight = std::max(pawRight, at.x);
+    }
+  }
+  EXPECT_NEAR(bellyMax.x, 0.4f, 0.01f) << "twice as wide";
+  EXPECT_NEAR(bellyMax.y, 0.8f, 0.01f) << "as tall, and raised";
+  EXPECT_NEAR(bellyMin.y, 0.4f, 0.01f);
+  EXPECT_NEAR(pawRight, 0.65f, 0.01f) << "the paw grows about its own middle";
+  EXPECT_NEAR(pawLeft, -0.65f, 0.01f) << "and so does its mirrored twin";
+}
+
 TEST(ModelFiles, AFaultNamesTheFileItIsIn) {
   struct Case {
     const char* story;
@@ -179,6 +216,11 @@ TEST(ModelFiles, AFaultNamesTheFileItIsIn) {
        "models/a.json",
        "models/b.json",
        "builds on itself"},
+      {"reshaping what is not there",
+       {{"models/a.json", R"({"reshape": [{"part": "belly", "scale": 2}]})"}},
+       "models/a.json",
+       "models/a.json",
+       "reshape 'belly': names no part"},
       {"removing what is not there",
        {{"models/a.json", R"({"remove": ["tail"]})"}},
        "models/a.json",

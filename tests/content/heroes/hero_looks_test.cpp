@@ -1,0 +1,74 @@
+// Every hero and boss of the packaged tables has a look that loads.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/data/master_rows.h"
+#include "content/heroes/hero_templates.h"
+#include "data/master/master_csv.h"
+#include "data/master/memory_database.h"
+#include "engine/assets/assets.h"
+#include "engine/render/image_store.h"
+#include "engine/render/model.h"
+#include "engine/render/model_library.h"
+
+namespace {
+
+using namespace Quorbel;
+
+struct PackagedRows {
+  engine::ImageStore images;
+  engine::Assets assets{engine::Assets::DefaultRoot(), images};
+  std::vector<Data::CharacterData> heroes;
+  std::shared_ptr<DatabaseRows> rows;
+
+  PackagedRows() {
+    heroes = Data::ReadCharacterCsv(assets.ReadText("data/heroes.csv").value_or(""), "heroes.csv");
+    auto groups = Data::ReadGroupCsv(assets.ReadText("data/groups.csv").value_or(""), "groups.csv");
+    auto byId = [](auto& a, auto& b) { return a.ID < b.ID; };
+    std::sort(groups.begin(), groups.end(), byId);
+    auto sorted = heroes;
+    std::sort(sorted.begin(), sorted.end(), byId);
+    rows = std::make_shared<DatabaseRows>(
+        std::make_shared<Data::MemoryDatabase>(std::make_shared<Data::Tables::CharacterDataTable>(std::move(sorted)),
+                                               std::make_shared<Data::Tables::GroupDataTable>(std::move(groups))));
+  }
+};
+
+TEST(HeroLooks, EveryHeroAndBossShowsAModelThatLoadsAndWearsItsSide) {
+  PackagedRows packaged;
+  ASSERT_GE(packaged.heroes.size(), 24u);
+  engine::ModelLibrary library(packaged.assets);
+  std::vector<std::string> ids;
+  for (const Data::CharacterData& row : packaged.heroes) {
+    ids.push_back(row.ID);
+    const std::string file(HeroModelFile(*packaged.rows, row.ID));
+    ASSERT_FALSE(file.empty()) << row.ID << " has no look";
+    std::string error;
+    auto model = library.Load(file, &error);
+    ASSERT_TRUE(model) << row.ID << ": " << error;
+    EXPECT_GE(model->SlotIndex("cloth"), 0) << row.ID << " (" << file << ") cannot show its side";
+    for (const char* bone : {"root", "body", "head", "arm_l", "arm_r", "hand_l", "hand_r"})
+      EXPECT_TRUE(std::any_of(model->bones.begin(), model->bones.end(), [&](auto& b) { return b.name == bone; }))
+          << file << " lacks " << bone << ", which the clips move";
+  }
+  RegisterLevelTemplates(packaged.assets, *packaged.rows, ids);
+  for (const std::string& id : ids) EXPECT_TRUE(packaged.assets.HasTemplate("Prefabs/" + id)) << id;
+}
+
+TEST(HeroLooks, HeroesPastTheirChainsLooksWearTheTopLookBelowThem) {
+  PackagedRows packaged;
+  const struct {
+    const char* id;
+    const char* sameAs;
+  } cases[] = {{"M4", "M3"}, {"M11", "M3"}, {"R7", "R3"}, {"BM2", "BM0"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(HeroModelFile(*packaged.rows, c.id), HeroModelFile(*packaged.rows, c.sameAs)) << c.id;
+  EXPECT_NE(HeroModelFile(*packaged.rows, "M2"), HeroModelFile(*packaged.rows, "M3")) << "the first four differ";
+  EXPECT_TRUE(HeroModelFile(*packaged.rows, "X9").empty());
+  EXPECT_LT(RankScale(3), RankScale(11)) << "the later heroes stand larger";
+}
+
+}  // namespace
