@@ -1,7 +1,9 @@
 #include "content/scenes/cards_links.h"
 
+#include "battle/data/master_rows.h"
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
+#include "content/heroes/hero_templates.h"
 #include "engine/render/model_library.h"
 #include "engine/render/portrait_cache.h"
 #include "engine/scene/world.h"
@@ -16,11 +18,6 @@ constexpr glm::vec2 kPortraitSize{256, 256};  // canvas units of the sprite's ow
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr float kPortraitYaw = 200;
 constexpr float kPortraitPitch = 8;
-
-/// The model a hero is drawn from: its chain's body.
-const char* ModelOf(const std::string& heroId) {
-  return !heroId.empty() && heroId.front() == 'R' ? "models/heroes/rabbit.json" : "models/heroes/fox.json";
-}
 
 engine::Task<> Place(engine::Ref<Quorbel::Level> level, std::string heroId, std::function<void(bool)> placed) {
   const engine::Ref<Quorbel::MergeHero> hero = co_await level->AddHeroAndCheckUnlockStatus(heroId);
@@ -55,8 +52,11 @@ std::optional<engine::Sprite> LevelCardsLink::Portrait(const std::string& heroId
   engine::World& world = GetWorld();
   auto* cache = world.Service<engine::PortraitCache>();
   auto* models = world.Service<engine::ModelLibrary>();
-  if (!cache || !models) return std::nullopt;
-  auto model = models->Load(ModelOf(heroId));
+  auto* rows = world.Service<Quorbel::MasterRows>();
+  if (!cache || !models || !rows) return std::nullopt;
+  const std::string_view file = Quorbel::HeroModelFile(*rows, heroId);
+  if (file.empty()) return std::nullopt;
+  auto model = models->Load(file);
   if (!model) return std::nullopt;
   engine::Portrait portrait{.model = std::move(model),
                             .tints = {{"cloth", kOurCloth}},

@@ -48,8 +48,7 @@ constexpr float kStarStep = 34;
 constexpr int kMaxStars = 5;
 constexpr glm::vec2 kRankBadge{76, 76};
 constexpr glm::vec2 kRankAt{-kFace.x * 0.5f + 30, kFace.y * 0.5f - 30};
-constexpr glm::vec2 kTrail{70, 70};
-constexpr glm::vec2 kTrailAt{kFace.x * 0.5f - 36, kFace.y * 0.5f - 36};
+constexpr glm::vec2 kTrail{240, 90};
 constexpr glm::vec2 kBuyButton{260, 132};
 constexpr float kBuyY = -kCard.y * 0.5f + kBuyButton.y * 0.5f;
 constexpr glm::vec2 kAdsBar{191, 22};
@@ -114,17 +113,19 @@ void AddCardFace(engine::GameObject& parent, CardItemBase& face) {
   face.titleBg->type = ui::Image::Type::Sliced;
   face.cardName = &ui::AddLabel(
       parent, {.at = {0, kTitleY + 4}, .style = kCardName, .size = kTitle - glm::vec2(30, 10), .name = "name"});
+  // Five stars and more shine on a band of the trail's colour behind them.
+  auto& trail = ui::AddImage(
+      parent, {.sprite = look::kGlow, .at = {0, kStarsY}, .size = kTrail, .name = "trail", .preserveAspect = false});
+  trail.Owner().Add<Breathe>().amplitude = 0.08f;
+  trail.Owner().SetActive(false);
+  face.trailIcon = &trail;
+  face.trailMat = kTrailColours;
   for (int i = 0; i < kMaxStars; ++i) {
     const float x = (static_cast<float>(i) - (kMaxStars - 1) * 0.5f) * kStarStep;
     face.stars.emplace_back(
         &ui::AddImage(parent, {.sprite = "ui/card_star", .at = {x, kStarsY}, .size = glm::vec2(kStar), .name = "star"})
              .Owner());
   }
-  auto& trail = ui::AddImage(parent, {.sprite = look::kSpark, .at = kTrailAt, .size = kTrail, .name = "trail"});
-  trail.Owner().Add<Spin>().speed = 90;
-  trail.Owner().SetActive(false);
-  face.trailIcon = &trail;
-  face.trailMat = kTrailColours;
   // The rank by its number as well as the frame's colour.
   ui::AddImage(parent,
                {.sprite = look::kDisc, .at = kRankAt, .size = kRankBadge, .colour = kRankDisc, .name = "rankDisc"});
@@ -254,7 +255,7 @@ void BuildCollectionsPopup(engine::GameObject& root) {
                                          .at = {0, kListY},
                                          .size = kList,
                                          .spacing = kCardGap,
-                                         .padding = {24, 24, 24, 24},
+                                         .padding = {16, 24, 16, 24},
                                          .cell = kCard});
   view.scrollRect = &list;
   view.cardsContent = &ui::ScrollContent(list);
