@@ -36,6 +36,13 @@ NewCardMark* Mark(engine::World& world) {
 
 // ---- the popup -----------------------------------------------------------------------------------
 
+void NewCardView::Awake() {
+  // A popup may wait in the queue behind others while more heroes unlock: it
+  // keeps the hero of the unlock that made it.
+  if (const UserProfile* profile = Profile(GetWorld()); profile && lastUnlockID.empty())
+    lastUnlockID = profile->GetLastUnlocked();
+}
+
 void NewCardView::Start() {
   if (auto* popup = Owner().Get<engine::Popup>()) {
     const engine::Ref<NewCardView> self(this);

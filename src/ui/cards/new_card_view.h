@@ -21,6 +21,7 @@ class NewCardView final : public engine::Component {
   /// The hero shown, once the popup has started loading.
   const std::string& ShownID() const { return shownID; }
 
+  void Awake() override;  // the popup is made: the hero just unlocked is the profile's last
   void Start() override;  // the popup starts loading
   void OnDestroy() override;
 

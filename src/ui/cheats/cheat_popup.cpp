@@ -9,6 +9,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/views/popup.h"
+#include "framework/sound/sound_names.h"
 #include "ui/cards/level_actions.h"
 #include "ui/hud_kit.h"
 #include "ui/level_hud.h"
@@ -44,6 +45,7 @@ void CheatPopup::OnTextFieldEnd(const std::string& cheatField) {
 }
 
 void CheatPopup::OnSubmitButtonPressed() {
+  PlaySfx(GetWorld(), Tervalo::GameFramework::SoundNames::SFX_BUTTON_CLICK);
   const engine::ui::TextField* field = inputField.Get();
   if (field && !field->text.empty()) HandleCommand(field->text);
 }

@@ -12,6 +12,7 @@
 #include "framework/common_utils.h"
 #include "framework/haptics/haptic_type.h"
 #include "framework/sound/sound_helper.h"
+#include "framework/sound/sound_names.h"
 #include "framework/sound/sound_settings.h"
 #include "platform/links.h"
 #include "ui/hud_kit.h"
@@ -24,6 +25,7 @@ using Tervalo::GameFramework::HapticType;
 using Tervalo::GameFramework::MorseEntry;
 using Tervalo::GameFramework::MorseTranslator;
 using Tervalo::GameFramework::SoundHelper;
+using Tervalo::GameFramework::SoundNames;
 using Tervalo::GameFramework::SoundSettings;
 
 namespace {
@@ -79,6 +81,7 @@ void SettingsView::UpdateButtons() {
 // ---- switches ------------------------------------------------------------------------------------
 
 void SettingsView::OnClick_ButtonMusic() {
+  PlaySfx(GetWorld(), SoundNames::SFX_BUTTON_CLICK);
   if (SoundSettings* settings = Settings()) {
     settings->ToggleMusic();
     ShowFace(btnMusic, settings->IsMusicOn());
@@ -91,17 +94,23 @@ void SettingsView::OnClick_ButtonSfx() {
     settings->ToggleSfx();
     ShowFace(btnSfx, settings->IsSfxOn());
   }
+  PlaySfx(GetWorld(), SoundNames::SFX_BUTTON_CLICK);  // heard once the effects are on
   AddSignal(MorseTranslator::DOT);
 }
 
 void SettingsView::OnClick_ButtonVibrate() {
+  PlaySfx(GetWorld(), SoundNames::SFX_BUTTON_CLICK);
   if (SoundSettings* settings = Settings()) {
     settings->ToggleVibrate();
     ShowFace(btnVibrate, settings->IsVibrateOn());
+    // Turned on, the switch answers with a buzz.
+    if (settings->IsVibrateOn())
+      if (SoundHelper* sound = SoundHelper::Instance(GetWorld())) sound->TriggerHaptic(HapticType::Light);
   }
 }
 
 void SettingsView::OnClick_ButtonNoti() {
+  PlaySfx(GetWorld(), SoundNames::SFX_BUTTON_CLICK);
   // The flag is kept in the preferences; the reminders read it when they are scheduled.
   if (SoundSettings* settings = Settings()) {
     settings->ToggleNotification();
@@ -112,6 +121,7 @@ void SettingsView::OnClick_ButtonNoti() {
 // ---- links ---------------------------------------------------------------------------------------
 
 void SettingsView::OpenLink(const std::string& url) {
+  PlaySfx(GetWorld(), SoundNames::SFX_BUTTON_CLICK);
   if (auto* links = GetWorld().Service<platform::Links>()) links->Open(url);
 }
 

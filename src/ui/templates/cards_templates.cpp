@@ -18,6 +18,7 @@
 #include "engine/ui/widgets.h"
 #include "engine/views/popup.h"
 #include "engine/views/view_manager.h"
+#include "framework/sound/sound_names.h"
 #include "framework/ui/ui_name_constants.h"
 #include "ui/cards/card_item.h"
 #include "ui/cards/card_motion.h"
@@ -25,12 +26,14 @@
 #include "ui/cards/new_card_view.h"
 #include "ui/hud/hud_effect.h"
 #include "ui/hud/hud_motion.h"
+#include "ui/hud_kit.h"
 #include "ui/templates/look.h"
 
 namespace Quorbel::templates {
 
 namespace ui = engine::ui;
 using Names = Tervalo::GameFramework::UI::UINameConstants;
+using Tervalo::GameFramework::SoundNames;
 
 namespace {
 
@@ -225,7 +228,11 @@ void BuildCollectionsPopup(engine::GameObject& root) {
   auto& view = root.Add<CollectionsView>();
   engine::GameObject& panel = ui::AddPanel(root, {.size = kCollectionPanel, .title = "HERO CARDS"});
   popup.container = &panel;
-  ui::AddCloseButton(panel).OnClick([&popup] { popup.Hide(); });
+  engine::World& world = root.GetWorld();
+  ui::AddCloseButton(panel).OnClick([&popup, &world] {
+    PlaySfx(world, SoundNames::SFX_BUTTON_CLICK);
+    popup.Hide();
+  });
 
   const char* groups[] = {"G0", "G1"};
   for (int i = 0; i < 2; ++i) {
@@ -298,7 +305,10 @@ void BuildNewCardPopup(engine::GameObject& root) {
                         .name = "text"});
   ribbon.Add<PopIn>();
   ui::AddButton(stage, {.name = "ok", .at = {0, kOkY}, .skin = ui::skin::kGreen, .text = "GREAT!", .size = {440, 160}})
-      .OnClick([&popup] { popup.Hide(); });
+      .OnClick([&popup, &world = root.GetWorld()] {
+        PlaySfx(world, SoundNames::SFX_BUTTON_CLICK);
+        popup.Hide();
+      });
 }
 
 void AddNewCardBadge(engine::GameObject& button) {
