@@ -14,7 +14,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/sound/sound_names.h"
 #include "framework/ui/warning.h"
 #include "ui/cards/level_actions.h"
 #include "ui/hud_kit.h"
@@ -23,7 +22,6 @@
 namespace Quorbel {
 
 using Tervalo::GameFramework::PurchaseCollection;
-using Tervalo::GameFramework::SoundNames;
 
 namespace {
 
@@ -244,12 +242,8 @@ bool CardItem::SpawnHero(std::function<void()> pay) {
   }
   placing = true;
   const engine::Ref<CardItem> self(this);
-  engine::World* world = &GetWorld();
-  actions->PlaceHero(data->ID, true, [self, world, pay = std::move(pay)](bool placed) {
-    if (placed) {
-      pay();
-      PlaySfx(*world, SoundNames::SFX_HERO_APPEAR);
-    }
+  actions->PlaceHero(data->ID, true, [self, pay = std::move(pay)](bool placed) {
+    if (placed) pay();  // the level sounds the hero's arrival
     if (CardItem* card = self.Get()) card->placing = false;
   });
   return true;

@@ -55,7 +55,7 @@ void BuildCheatPopup(engine::GameObject& root) {
   console.error = &error;
   ui::AddLabel(panel, {.at = {0, kHelpY},
                        .style = kHelp,
-                       .text = "goto N   spawn ID   fps on/off   effect on/off   win",
+                       .text = "goto N     spawn ID     win\nfps on/off     effect on/off",
                        .size = {720, 110},
                        .name = "help"});
 

@@ -96,6 +96,9 @@ void BuildSettingsPopup(engine::GameObject& root) {
   }
 
   auto& graphics = ui::AddRect(panel, "graphics", {0, kQualityY}, kRow).Owner();
+  ui::AddImage(graphics,
+               {.sprite = ui::skin::kInset, .size = kRow, .colour = kRowBack, .name = "back", .preserveAspect = false})
+      .type = ui::Image::Type::Sliced;
   ui::AddLabel(
       graphics,
       {.at = {-kRow.x * 0.5f + 150, 0}, .style = kRowName, .text = "GRAPHICS", .size = {300, 90}, .name = "name"});
