@@ -16,6 +16,7 @@
 #include "data/master/master_csv.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/asset_manager.h"
 
 namespace battle_test {
@@ -72,7 +73,10 @@ void FlowDriver::FixedUpdate(float dt) {
 
 namespace {
 
-constexpr float kBodyRadius = 0.5f;
+// The level's own geometry: seats of 2 x 2 units, the boards meeting at z = 0,
+// and bodies and reaches of the sizes the game's templates give them.
+constexpr int kSeat = 2;
+constexpr float kBodyRadius = 0.7f;
 
 /// A source that hands the hub the same database the battle reads.
 class RowsSource final : public HeroDatabaseSource {
@@ -104,6 +108,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller) {
   body.center = {0, kBodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
   model.Add<engine::Animator>().UseController(controller);
+  model.Add<engine::MeshRenderer>();  // draws nothing, but shows the hit flash
   model.Add<ModelScript>().mergeHero = &hero;
   hero.bodyHero = &model;
   engine::GameObject& hit = root.CreateChild("hit");
@@ -154,7 +159,8 @@ engine::Template HeroTemplate(const Data::CharacterData& row) {
     return [](engine::GameObject& root) {
       auto& boss = BuildHero<FlameDragon>(root, "boss_ranged");
       AddArrowPoints(boss, root, 1);
-      boss.rangeCollider = &RangeChild(root, "flame", 5.0f, {0, 0.5f, 0});
+      // The flame's reach turns with the body: a ball of fire in front of it.
+      boss.rangeCollider = &RangeChild(*boss.bodyHero, "flame", 2.5f, {0, 0.5f, 3.0f});
     };
   if (row.Group == "G1") {
     // Chicks shoot one arrow, frogs two, the rest three.
@@ -252,6 +258,9 @@ BattleWorld::BattleWorld(BattleOptions options) {
   flow->level = level;
   level->SetGame(flow);
   level->SetLevelNumber(options.levelIndex + 1);
+  level->boardWidth = 5 * kSeat;
+  level->boardHigh = 3 * kSeat;
+  level->boardMidSperate = 0;
   level->SetUpBoards();
   level->BeginLevel(false);
   level->SetState(Quorbel::Level::State::DragItem);

@@ -101,6 +101,7 @@ void MergeHero::Init(std::shared_ptr<const Data::CharacterData> rowData) {
   heroState = HeroState::IDLE;
   heroTarget.Reset();
   blockHitNums = 0;
+  hitReaction.Reset(Body(), bodyHero.Get() != nullptr);
   ResetFightState();
   if (engine::Animator* model = animator(); model && model->Controller()) {
     const engine::AnimatorController& controller = *model->Controller();
@@ -253,6 +254,8 @@ void MergeHero::UpdateLevel(float dt) {
 
 void MergeHero::AnimateLevel(float dt) {
   if (engine::Animator* model = animator()) model->Step(dt);
+  // A hero without a model of its own is not knocked: that would move the hero.
+  hitReaction.Step(dt, Body(), bodyHero.Get() != nullptr);
 }
 
 // ---- clip events ------------------------------------------------------------------------------
@@ -302,6 +305,7 @@ void MergeHero::Attacked(int damage) {
     return;
   }
   hpReal -= damage;
+  hitReaction.Start();
   int overshoot = 0;
   if (hpReal <= 0) {
     overshoot = hpReal;

@@ -30,6 +30,7 @@
 
 #include "battle/board/faction_side.h"
 #include "battle/heroes/hero_state.h"
+#include "battle/heroes/hit_reaction.h"
 #include "battle/level/level_item.h"
 #include "data/master/character_data.h"
 #include "engine/animation/animator.h"
@@ -91,7 +92,7 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   // ---- the fight -------------------------------------------------------------------------
   virtual void StartFight();
   void SetState(HeroState newState);
-  /// A hit of `atk` taken.
+  /// A hit of `atk` taken. One that counts makes the model flash and reel.
   virtual void Attacked(int atk);
   void OnSpeedChange() override;
   void BeginLevel() override;
@@ -219,6 +220,7 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   std::unique_ptr<SkillCountDown> skillCountDown;
   std::optional<glm::quat> nextRotation;  // none until the hero first turns toward something
   int lastLayer = -1;
+  HitReaction hitReaction;  // the flash and knock of the last hit
 
  private:
   engine::Task<> PressAfterFrame();

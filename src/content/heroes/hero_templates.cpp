@@ -17,6 +17,7 @@
 #include "battle/items/drop_object.h"
 #include "battle/pool/pool_names.h"
 #include "battle/pool/vfx_base.h"
+#include "content/heroes/battle_parts.h"
 #include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -25,14 +26,16 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
+#include "engine/render/portrait_cache.h"
 #include "engine/scene/game_object.h"
+#include "framework/asset_manager.h"
 
 namespace Quorbel {
 
 namespace {
 
-constexpr float kBodyRadius = 0.5f;
-constexpr float kRankGrowth = 0.08f;  // each chain step stands this much taller
+constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
+constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
 constexpr float kBossScale = 1.6f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
 // its seat, so that the board reads as a crowd at arm's length.
@@ -104,14 +107,6 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   return hero;
 }
 
-engine::GameObject& RangeChild(engine::GameObject& root, const char* name, float radius) {
-  engine::GameObject& range = root.CreateChild(name);
-  range.transform.localPosition = {0, 0.5f, 0};
-  range.Add<engine::SphereCollider>().radius = radius;
-  range.SetActive(false);
-  return range;
-}
-
 void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float scale) {
   for (int i = 0; i < count; ++i) {
     engine::GameObject& point = root.CreateChild("arrow" + std::to_string(i));
@@ -125,25 +120,25 @@ engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::str
   if (id.starts_with("BM"))
     return [model](engine::GameObject& root) {
       auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale);
-      boss.SkillRange.emplace_back(RangeChild(root, "range0", 3.0f));
-      boss.SkillRange.emplace_back(RangeChild(root, "range1", 4.0f));
+      AddSkillParts(boss, root);
     };
   if (id == "BR0")
     return [model](engine::GameObject& root) {
       auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
+      AddSkillParts(boss, root);
     };
   if (id == "BR1")
     return [model](engine::GameObject& root) {
       auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
-      boss.summonObjects = {SummonObjectType::Meteor, SummonObjectType::Meteor_1};
+      AddSkillParts(boss, root);
     };
   if (id.starts_with("BR"))
     return [model](engine::GameObject& root) {
       auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale);
       AddArrowPoints(boss, root, 1, kBossScale);
-      boss.rangeCollider = &RangeChild(root, "flame", 5.0f);
+      AddSkillParts(boss, root);
     };
   const float scale = RankScale(rank);
   if (row.Group == "G1") {
@@ -155,21 +150,6 @@ engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::str
     };
   }
   return [scale, model](engine::GameObject& root) { BuildHero<MeleeHero>(root, "hero_melee", model, scale); };
-}
-
-void BuildEffect(engine::GameObject& root) {
-  auto& particles = root.Add<engine::ParticleSystem>();
-  particles.settings.duration = 0.2f;
-  particles.settings.playOnEnable = false;
-  root.Add<VFXParticleSystem>().mainParticles = &particles;
-}
-
-void BuildDrop(engine::GameObject& root) {
-  auto& drop = root.Add<DropObject>();
-  auto& reach = root.Add<engine::SphereCollider>();
-  reach.radius = 1.6f;  // the seats beside the one it falls on are within reach
-  reach.center = {0, kBodyRadius, 0};
-  drop.display = &root.CreateChild("display");
 }
 
 }  // namespace
@@ -186,6 +166,22 @@ std::string_view HeroModelFile(const MasterRows& rows, std::string_view id) {
   return {};
 }
 
+void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models, engine::PortraitCache& portraits,
+                           const MasterRows& rows, const std::vector<std::string>& heroIds) {
+  constexpr glm::ivec2 kPortraitPixels{256, 256};
+  constexpr float kPortraitCanvasSize = 180;  // canvas units; the slots and cards size it to fit
+  for (const std::string& id : heroIds) {
+    const std::string_view file = HeroModelFile(rows, id);
+    if (file.empty()) continue;
+    std::shared_ptr<const engine::Model> model = models.Load(file);
+    if (!model) continue;
+    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", kOurCloth}}, .size = kPortraitPixels};
+    const engine::ImageId image = portraits.Get("hero/" + id, std::move(portrait));
+    assets.RegisterSprite(std::string(Tervalo::GameFramework::AssetManager::SpritePrefix) + id,
+                          {.image = image, .size = glm::vec2(kPortraitCanvasSize)});
+  }
+}
+
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
@@ -200,11 +196,13 @@ void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, cons
     if (model.empty()) engine::LogError("No look for hero " + id);
     add(id, HeroTemplate(*row, group ? group->GetLevel(id) : 0, std::string(model)));
   }
-  for (int i = 0; i < kRangerArrowCount; ++i)
-    add(std::string(PoolName(static_cast<RangerArrow>(i))), [](engine::GameObject& root) { root.Add<Arrow>(); });
+  for (int i = 0; i < kRangerArrowCount; ++i) add(std::string(PoolName(static_cast<RangerArrow>(i))), BuildArrow);
   for (int i = 0; i < kSummonObjectTypeCount; ++i)
     add(std::string(PoolName(static_cast<SummonObjectType>(i))), BuildDrop);
-  for (int i = 0; i < kVFXCount; ++i) add(std::string(PoolName(static_cast<VFX>(i))), BuildEffect);
+  for (int i = 0; i < kVFXCount; ++i) {
+    const auto effect = static_cast<VFX>(i);
+    add(std::string(PoolName(effect)), [effect](engine::GameObject& root) { BuildPooledEffect(root, effect); });
+  }
 }
 
 }  // namespace Quorbel

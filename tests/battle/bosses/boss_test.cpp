@@ -190,7 +190,7 @@ TEST(BossSkills, ASummonFallsOnTheTargetAndHurtsOnlyWhoStandsUnderIt) {
 
 TEST(BossSkills, AFlameBurnsEveryEnemyInReachOncePerSkill) {
   BattleWorld w({.levelIndex = kBossLevelIndex});
-  w.Place("M11|13_M11|11", "BR2|3");  // the flame reaches 5 units: seat 13, not seat 11
+  w.Place("M11|13_M11|11", "BR2|3");  // the flame ahead of the dragon takes in seat 13, not seat 11
   auto& boss = static_cast<Quorbel::FlameDragon&>(*w.HeroOn(w.Enemy(), 3));
   w.Level().SetState(Quorbel::Level::State::Fighting);
   MergeHero& near = *w.HeroOn(w.Ours(), 13);
@@ -214,7 +214,7 @@ TEST(BossSkills, AWideBlowStrikesEveryEnemyInsideItsRange) {
   w.Level().SetState(Quorbel::Level::State::Fighting);
   MergeHero& near = *w.HeroOn(w.Ours(), 13);
   MergeHero& far = *w.HeroOn(w.Ours(), 11);
-  near.Owner().transform.SetPosition({0, 0, 0});  // 2.5 from the boss: inside its first range of 3
+  near.Owner().transform.SetPosition({2.5f, 0, 0});  // beside the boss: inside its first range of 3
   PlaySkill(w, boss);
   EXPECT_EQ(near.GetHp() - near.GetHpReal(), boss.SkillDamage());
   EXPECT_EQ(far.GetHpReal(), far.GetHp());

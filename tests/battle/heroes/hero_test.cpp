@@ -4,6 +4,8 @@
 #include "battle/battle_world.h"
 #include "battle/heroes/ranged_hero.h"
 #include "battle/items/arrow.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/game_object.h"
 
 using namespace battle_test;
 using Quorbel::HeroState;
@@ -139,6 +141,28 @@ TEST(Damage, HitsThatDoNotCount) {
   posing->Attacked(1000);
   EXPECT_EQ(posing->GetHpReal(), 0);
   EXPECT_EQ(posing->State(), HeroState::WIN) << "a posing hero no longer dies";
+}
+
+TEST(Damage, ACountedHitFlashesAndKnocksTheModelButLeavesTheHeroWhereItStands) {
+  BattleWorld w;
+  w.Place("M5|13", "M5|3");
+  MergeHero& hero = *w.HeroOn(w.Ours(), 13);
+  engine::GameObject& model = *hero.bodyHero;
+  const auto& look = *model.Get<engine::MeshRenderer>();
+  const glm::vec3 seat = hero.Position();
+  hero.Attacked(1);
+  w.Frames(3);
+  EXPECT_GT(look.flash, 0.0f);
+  EXPECT_LT(glm::dot(model.transform.localPosition, model.transform.Forward()), 0.0f)
+      << "back, away from where it faces";
+  EXPECT_EQ(hero.Position(), seat);
+  w.Frames(30);
+  EXPECT_EQ(look.flash, 0.0f);
+  EXPECT_EQ(model.transform.localPosition, glm::vec3(0.0f));
+  hero.AddBlockHitOurHeroForTutorial();
+  hero.Attacked(1);
+  w.Frames(1);
+  EXPECT_EQ(look.flash, 0.0f) << "an ignored hit does not flash";
 }
 
 TEST(Death, TheDeadGoBackToTheirPoolAndTheirBarOnce) {
