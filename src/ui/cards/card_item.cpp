@@ -126,9 +126,9 @@ engine::Task<> CardItem::SetUp(uint64_t setup, std::shared_ptr<const Quorbel::Da
   if (!current()) co_return;
   SetGlow(glowSprite);
   SetName(row->Name);
-  auto* pictures = GetWorld().Service<HeroPictures>();
-  const std::optional<engine::Sprite> portrait = pictures ? pictures->Portrait(row->ID) : std::nullopt;
-  SetAvatar(portrait ? &*portrait : nullptr);
+  const engine::Sprite* portrait = co_await LoadIcon(GetWorld(), row->ID);
+  if (!current()) co_return;
+  SetAvatar(portrait);
   const engine::Sprite* bgSprite = assets ? co_await assets->LoadSprite(CardBgAddress(type)) : nullptr;
   if (!current()) co_return;
   SetBg(bgSprite);

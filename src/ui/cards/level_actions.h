@@ -1,14 +1,11 @@
 // What the hero cards and the cheat console ask of the level beyond the HUD's
-// `LevelHud`: a hero put on the board with word back of whether it stands, a
-// won level, and the heroes' portraits. A component beside the level implements
-// it; the popups find it with `FindPort`.
+// `LevelHud`: a hero put on the board with word back of whether it stands, and
+// a won level. A component beside the level implements it; the popups find it
+// with `FindPort`.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
-
-#include "engine/assets/assets.h"
 
 namespace Quorbel {
 
@@ -22,14 +19,6 @@ class LevelActions {
   virtual void PlaceHero(const std::string& heroId, bool shouldSaveFormation, std::function<void(bool)> placed) = 0;
   /// Ends the running level as won, at once.
   virtual void Win() = 0;
-};
-
-/// Portraits of heroes, drawn from their models; one per run, provided to the world.
-class HeroPictures {
- public:
-  virtual ~HeroPictures() = default;
-  /// The hero's portrait; the picture fills in once the renderer has drawn it.
-  virtual std::optional<engine::Sprite> Portrait(const std::string& heroId) = 0;
 };
 
 }  // namespace Quorbel

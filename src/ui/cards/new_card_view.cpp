@@ -10,7 +10,6 @@
 #include "engine/views/view_manager.h"
 #include "framework/sound/sound_names.h"
 #include "ui/cards/card_item.h"
-#include "ui/cards/level_actions.h"
 #include "ui/hud_kit.h"
 
 namespace Quorbel {
@@ -70,9 +69,10 @@ engine::Task<> NewCardView::OnStartLoadingView() {
   if (!row || !face) co_return;
 
   const engine::Ref<NewCardView> self(this);
-  auto* pictures = world.Service<HeroPictures>();
-  const std::optional<engine::Sprite> portrait = pictures ? pictures->Portrait(row->ID) : std::nullopt;
-  face->SetAvatar(portrait ? &*portrait : nullptr);
+  const engine::Sprite* portrait = co_await LoadIcon(world, row->ID);
+  if (!self || !baseInfo) co_return;
+  face = baseInfo.Get();
+  face->SetAvatar(portrait);
   face->SetName(row->Name);
   face->SetStars(row->Stars);
   face->SetCardType(row->CardType);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/cards/level_actions.h"
 #include "ui/support/hud_stage.h"
@@ -121,8 +122,11 @@ TEST_F(Card, AHeroThatStandsAfterTheCardHasGoneIsStillPaidFor) {
 TEST_F(Card, AnOlderSetUpStillLoadingNeverOverwritesANewerOne) {
   // The gold card's set-up is one sprite short of done when the card is given
   // an ads card (a tab switch); the older one must stop where it is.
-  card->Initialize(Hero("M0", 0, 1), 0);
-  Step(2);
+  card->Initialize(Hero("M0", 2, 1), 0);
+  const engine::Sprite* frame = assets.SpriteNow("CardItem/bg_2");
+  ASSERT_NE(frame, nullptr);
+  for (int i = 0; i < 10 && card->bg->sprite.image != frame->image; ++i) Step();
+  ASSERT_EQ(card->bg->sprite.image, frame->image) << "the gold card's frame has come; its title strip is on its way";
   card->Initialize(Hero("R2", 1, 3), 2);
   Step();
   EXPECT_TRUE(card->IsLoading()) << "the newer set-up has not finished";
