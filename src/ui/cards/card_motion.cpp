@@ -1,5 +1,6 @@
 #include "ui/cards/card_motion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -7,6 +8,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Quorbel {
 
@@ -26,6 +29,13 @@ void Spin::Update(float) {
 void Wobble::Update(float) {
   time = std::fmod(time + GetWorld().time.unscaledDeltaTime, period);
   Turn(*this, degrees * std::sin(glm::two_pi<float>() * time / period));
+}
+
+void FitPanelHeight::LateUpdate(float) {
+  engine::ui::RectTransform* rect = panel.Get();
+  const engine::ui::Canvas* canvas = rect ? rect->RootCanvas() : nullptr;
+  if (!canvas) return;
+  rect->sizeDelta.y = std::clamp(canvas->Area().size.y - margin, least, most);
 }
 
 }  // namespace Quorbel

@@ -72,10 +72,9 @@ const std::vector<glm::vec4> kGlowTints{{0.7f, 1.0f, 0.6f, 0.9f},
 // ---- the collection --------------------------------------------------------------------------------
 constexpr glm::vec2 kCollectionPanel{1000, 1340};
 constexpr glm::vec2 kTab{400, 140};
-constexpr float kTabsY = kCollectionPanel.y * 0.5f - 200;
+constexpr float kTabsFromTop = -130;  // the tabs' top edge, from the panel's
 constexpr float kTabGap = 430;
-constexpr glm::vec2 kList{940, 1010};
-constexpr float kListY = -kCollectionPanel.y * 0.5f + kList.y * 0.5f + 40;
+constexpr glm::vec4 kListInset{30, 290, 30, 40};  // left, top, right, bottom, in the panel
 constexpr float kCardGap = 16;
 
 // ---- the new-card popup ------------------------------------------------------------------------------
@@ -228,6 +227,9 @@ void BuildCollectionsPopup(engine::GameObject& root) {
   auto& view = root.Add<CollectionsView>();
   engine::GameObject& panel = ui::AddPanel(root, {.size = kCollectionPanel, .title = "HERO CARDS"});
   popup.container = &panel;
+  auto& fit = root.Add<FitPanelHeight>();
+  fit.panel = panel.Get<ui::RectTransform>();
+  fit.least = kCollectionPanel.y;
   engine::World& world = root.GetWorld();
   ui::AddCloseButton(panel).OnClick([&popup, &world] {
     PlaySfx(world, SoundNames::SFX_BUTTON_CLICK);
@@ -238,11 +240,12 @@ void BuildCollectionsPopup(engine::GameObject& root) {
   for (int i = 0; i < 2; ++i) {
     const float x = (static_cast<float>(i) - 0.5f) * kTabGap;
     auto& button = ui::AddButton(panel, {.name = "tab:" + std::to_string(i),
-                                         .at = {x, kTabsY},
+                                         .at = {x, kTabsFromTop},
                                          .skin = ui::skin::kOrange,
                                          .text = " ",
                                          .size = kTab,
-                                         .style = kTabText});
+                                         .style = kTabText,
+                                         .anchor = {0.5f, 1}});
     auto& tab = button.Owner().Add<TabItem>();
     tab.groupID = groups[i];
     tab.background = button.Owner().Get<ui::Image>();
@@ -258,12 +261,9 @@ void BuildCollectionsPopup(engine::GameObject& root) {
     view.tabItems.emplace_back(&tab);
   }
 
-  auto& list = ui::AddScrollList(panel, {.name = "cards",
-                                         .at = {0, kListY},
-                                         .size = kList,
-                                         .spacing = kCardGap,
-                                         .padding = {16, 24, 16, 24},
-                                         .cell = kCard});
+  auto& list =
+      ui::AddScrollList(panel, {.name = "cards", .spacing = kCardGap, .padding = {16, 24, 16, 24}, .cell = kCard});
+  list.Owner().Get<ui::RectTransform>()->Stretch(kListInset);  // the list grows with the panel
   view.scrollRect = &list;
   view.cardsContent = &ui::ScrollContent(list);
   view.cardTemplate = {"Card", BuildCollectionCard};
