@@ -30,6 +30,7 @@ constexpr const char* kFree = "FREE";
 constexpr const char* kCollectionWhere = "unlock_collection_";
 constexpr int kNoMultiplier = -1;
 constexpr int kGoldPurchase = 1;
+constexpr float kFillSpeed = 400;  // canvas units a second that the ad bar's fill grows or shrinks
 
 void Warn(engine::World& world, const std::string& text) {
   if (auto* line = Warning::Instance(world)) line->Trigger(text);
@@ -170,9 +171,18 @@ void CardItem::UpdateAdsText() {
     label->SetText(fmt::format("{0}/{1}", adsCount, data->Ads));
 }
 
-void CardItem::UpdateFillBar() {
-  if (engine::ui::RectTransform* fill = adsFillBarRectTransf.Get(); fill && data)
-    fill->sizeDelta.x = AdsFillWidth(data->Ads, adsCount);
+void CardItem::UpdateFillBar(bool instant) {
+  if (!data) return;
+  fillTarget = AdsFillWidth(data->Ads, adsCount);
+  if (instant) fillWidth = fillTarget;
+  if (engine::ui::RectTransform* fill = adsFillBarRectTransf.Get()) fill->sizeDelta.x = fillWidth;
+}
+
+void CardItem::Update(float) {
+  if (fillWidth == fillTarget) return;
+  const float step = kFillSpeed * GetWorld().time.unscaledDeltaTime;
+  fillWidth = fillTarget > fillWidth ? std::min(fillTarget, fillWidth + step) : std::max(fillTarget, fillWidth - step);
+  if (engine::ui::RectTransform* fill = adsFillBarRectTransf.Get()) fill->sizeDelta.x = fillWidth;
 }
 
 void CardItem::SetCurrency(Currency value) {
@@ -185,7 +195,7 @@ void CardItem::SetCurrency(Currency value) {
     OnGoldsChanged(profile ? profile->InGameCurrency() : 0);
   } else if (value == Currency::ADS) {
     SetActiveBuyGroup(data && adsCount >= data->Ads);
-    UpdateFillBar();
+    UpdateFillBar(true);
   }
 }
 

@@ -117,13 +117,15 @@ class CardItem final : public CardItemBase {
   int GoldsPrice() const;
 
   void OnDisable() override;
+  void Update(float dt) override;
 
  private:
   engine::Task<> SetUp(uint64_t setup, std::shared_ptr<const Quorbel::Data::CharacterData> row, int index);
   void ActiveLoading(bool loading);
   void SetAdsInfo(int count);
   void UpdateAdsText();
-  void UpdateFillBar();
+  /// The fill grows to its width (at once for a card just set up).
+  void UpdateFillBar(bool instant = false);
   void SetCurrency(Currency value);
   void UpdateGoldsPriceText();
   void SetActiveBuyGroup(bool isActive);
@@ -139,7 +141,9 @@ class CardItem final : public CardItemBase {
   bool lockButton = false;  // an ad this card asked for is pending
   bool placing = false;     // a hero this card bought is on its way to the board
   uint64_t setupId = 0;     // the set-up in force; an older one stops at its next step
-  int btnSprite = -1;       // the gold button's face shown, or -1 before the first
+  float fillWidth = 0;      // the ad bar's fill as it is drawn, moving to `fillTarget`
+  float fillTarget = 0;
+  int btnSprite = -1;  // the gold button's face shown, or -1 before the first
   engine::Ref<engine::Component> level;
   engine::Subscription goldSubscription;
 };

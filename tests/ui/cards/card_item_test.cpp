@@ -140,5 +140,24 @@ TEST_F(Card, AnOlderSetUpStillLoadingNeverOverwritesANewerOne) {
   EXPECT_EQ(card->txtAdsCount->text, "0/3");
 }
 
+TEST_F(Card, TheAdBarAndTheStarTrailFollowTheirCounts) {
+  struct Fill {
+    int ads, count;
+    float width;
+  };
+  for (const Fill& f :
+       {Fill{3, 1, 63}, Fill{3, 2, 126}, Fill{3, 3, 189}, Fill{3, 5, 191}, Fill{0, 2, 0}, Fill{1, 1, 191}})
+    EXPECT_EQ(Quorbel::AdsFillWidth(f.ads, f.count), f.width) << f.ads << " ads, " << f.count << " watched";
+
+  ASSERT_EQ(card->trailMat.size(), 5u);
+  struct Trail {
+    int stars, shown;  // -1: no trail
+  };
+  for (const Trail& t : {Trail{4, -1}, Trail{5, 0}, Trail{7, 2}, Trail{12, 4}}) {
+    card->SetStars(t.stars);
+    EXPECT_EQ(card->TrailIndex(), t.shown) << t.stars << " stars";
+  }
+}
+
 }  // namespace
 }  // namespace ui_test
