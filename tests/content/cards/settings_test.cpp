@@ -6,6 +6,7 @@
 
 #include "content/cards/cards_play.h"
 #include "core/quality/game_quality_options.h"
+#include "engine/core/log.h"
 #include "engine/ui/toggle.h"
 #include "framework/sound/sound_helper.h"
 #include "ui/settings/settings_view.h"
@@ -109,7 +110,16 @@ TEST_F(Settings, AWrongWordOrASlowLetterTurnsNothingOnAndAPauseStartsAfresh) {
 
 TEST_F(Settings, ThePhraseTappedInMorseOpensAConsoleThatRunsEveryCommand) {
   Start();
+  std::vector<std::string> cheatLines;
+  const engine::LogSink before = engine::SetLogSink([&](engine::LogLevel, std::string_view line) {
+    if (line.starts_with("[Cheat]")) cheatLines.emplace_back(line);
+  });
   OpenConsole();
+  engine::SetLogSink(before);
+  // The log follows the typing, one line a letter, and never spells the phrase.
+  const std::string phrase = run->Hub().Settings().cheatPass;
+  EXPECT_EQ(cheatLines.size(), phrase.size());
+  for (const std::string& line : cheatLines) EXPECT_EQ(line.find(phrase), std::string::npos) << line;
 
   Json state = Command("spawn M3");
   Do("wait 1");
