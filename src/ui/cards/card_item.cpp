@@ -268,18 +268,19 @@ void CardItem::OnPressedBtnGolds() {
     return;
   }
   const engine::Ref<CardItem> self(this);
-  engine::World* world = &GetWorld();
+  const engine::Ref<GameMaster> hub(Hub(GetWorld()));
   const std::string group = data->Group;
   const int price = GoldsPrice();
-  SpawnHero([self, world, group, price] {
-    UserProfile* p = Profile(*world);
-    if (!p) return;
-    p->SetInGameCurrency(std::max(p->InGameCurrency() - price, 0));
-    p->PurchaseGroup(group, kGoldPurchase);
-    if (GameMaster* hub = Hub(*world)) hub->SaveUserProfile();
+  SpawnHero([self, hub, group, price] {
+    GameMaster* h = hub.Get();
+    if (!h) return;
+    UserProfile& p = h->GetUserProfile();
+    p.SetInGameCurrency(std::max(p.InGameCurrency() - price, 0));
+    p.PurchaseGroup(group, kGoldPurchase);
+    h->SaveUserProfile();
     if (CardItem* card = self.Get()) {
       card->UpdateGoldsPriceText();
-      card->OnGoldsChanged(p->InGameCurrency());
+      card->OnGoldsChanged(p.InGameCurrency());
     }
   });
 }
@@ -290,13 +291,13 @@ void CardItem::OnPressedBtnAds() {
   if (!hub) return;
   lockButton = true;
   const engine::Ref<CardItem> self(this);
-  engine::World* world = &GetWorld();
+  const engine::Ref<GameMaster> paying(hub);
   const engine::Ref<engine::Component> levelNow = level;
   const std::string group = data->Group, heroId = data->ID;
   const int chainIndex = index;
   hub->ShowRewardedVideo(
       // The ad has been watched: it counts, whether or not the popup is still up.
-      [self, world, levelNow, group, heroId, chainIndex] {
+      [self, paying, levelNow, group, heroId, chainIndex] {
         CardItem* card = self.Get();
         if (card) {
           ++card->adsCount;
@@ -304,8 +305,10 @@ void CardItem::OnPressedBtnAds() {
         }
         if (LevelHud* l = FindPort<LevelHud>(levelNow))
           l->LogEventRewardAdsSuccess(kCollectionWhere + heroId, kNoMultiplier);
-        if (UserProfile* p = Profile(*world)) p->IncreaseAdsCounter(group, chainIndex);
-        if (GameMaster* h = Hub(*world)) h->SaveUserProfile();
+        if (GameMaster* h = paying.Get()) {
+          h->GetUserProfile().IncreaseAdsCounter(group, chainIndex);
+          h->SaveUserProfile();
+        }
         if (card) {
           card->UpdateFillBar();
           card->UpdateAdsText();
@@ -321,14 +324,16 @@ void CardItem::OnPressedBtnCollect() {
   if (isLoading || placing || !data) return;
   if (currency == Currency::ADS && adsCount < data->Ads) return;
   const engine::Ref<CardItem> self(this);
-  engine::World* world = &GetWorld();
+  const engine::Ref<GameMaster> hub(Hub(GetWorld()));
   const std::string group = data->Group;
   const int chainIndex = index;
   const bool adsCard = currency == Currency::ADS;
-  SpawnHero([self, world, group, chainIndex, adsCard] {
+  SpawnHero([self, hub, group, chainIndex, adsCard] {
     if (!adsCard) return;
-    if (UserProfile* p = Profile(*world)) p->ResetAdsCounter(group, chainIndex);
-    if (GameMaster* hub = Hub(*world)) hub->SaveUserProfile();
+    if (GameMaster* h = hub.Get()) {
+      h->GetUserProfile().ResetAdsCounter(group, chainIndex);
+      h->SaveUserProfile();
+    }
     if (CardItem* card = self.Get()) {
       card->adsCount = 0;
       card->UpdateFillBar();

@@ -7,6 +7,7 @@
 // turning rays.
 #include "ui/templates/cards_templates.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/game_object.h"
@@ -90,6 +91,16 @@ const ui::TextStyle kCardName{.size = 40, .wrap = false};
 const ui::TextStyle kRankText{.size = 46, .wrap = false};
 const ui::TextStyle kBuyText{.size = 50, .wrap = false};
 const ui::TextStyle kTabText{.size = 56, .wrap = false};
+
+/// A button's click that sounds and hides the popup.
+std::function<void()> ClickToHide(engine::Popup& popup) {
+  return [shown = engine::Ref<engine::Popup>(&popup)] {
+    engine::Popup* p = shown.Get();
+    if (!p) return;
+    PlaySfx(p->GetWorld(), SoundNames::SFX_BUTTON_CLICK);
+    p->Hide();
+  };
+}
 
 engine::GameObject& Group(engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 size) {
   return ui::AddRect(parent, name, at, size).Owner();
@@ -230,11 +241,7 @@ void BuildCollectionsPopup(engine::GameObject& root) {
   auto& fit = root.Add<FitPanelHeight>();
   fit.panel = panel.Get<ui::RectTransform>();
   fit.least = kCollectionPanel.y;
-  engine::World& world = root.GetWorld();
-  ui::AddCloseButton(panel).OnClick([&popup, &world] {
-    PlaySfx(world, SoundNames::SFX_BUTTON_CLICK);
-    popup.Hide();
-  });
+  ui::AddCloseButton(panel).OnClick(ClickToHide(popup));
 
   const char* groups[] = {"G0", "G1"};
   for (int i = 0; i < 2; ++i) {
@@ -257,7 +264,9 @@ void BuildCollectionsPopup(engine::GameObject& root) {
                                               .name = "icon"});
     if (ui::Text* label = tab.content.Get()) label->Owner().Get<ui::RectTransform>()->anchoredPosition.x = 36;
     button.OnClick(view, &CollectionsView::PlaySwitchTabSound);
-    button.OnClick([&view, i] { view.SwitchTab(i); });
+    button.OnClick([self = engine::Ref<CollectionsView>(&view), i] {
+      if (CollectionsView* v = self.Get()) v->SwitchTab(i);
+    });
     view.tabItems.emplace_back(&tab);
   }
 
@@ -305,10 +314,7 @@ void BuildNewCardPopup(engine::GameObject& root) {
                         .name = "text"});
   ribbon.Add<PopIn>();
   ui::AddButton(stage, {.name = "ok", .at = {0, kOkY}, .skin = ui::skin::kGreen, .text = "GREAT!", .size = {440, 160}})
-      .OnClick([&popup, &world = root.GetWorld()] {
-        PlaySfx(world, SoundNames::SFX_BUTTON_CLICK);
-        popup.Hide();
-      });
+      .OnClick(ClickToHide(popup));
 }
 
 void AddNewCardBadge(engine::GameObject& button) {

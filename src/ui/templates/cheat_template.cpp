@@ -40,7 +40,9 @@ void BuildCheatPopup(engine::GameObject& root) {
   auto& console = root.Add<CheatPopup>();
   engine::GameObject& panel = ui::AddPanel(root, {.size = kPanel, .title = "CONSOLE"});
   popup.container = &panel;
-  ui::AddCloseButton(panel).OnClick([&popup] { popup.Hide(); });
+  ui::AddCloseButton(panel).OnClick([shown = engine::Ref<engine::Popup>(&popup)] {
+    if (engine::Popup* p = shown.Get()) p->Hide();
+  });
   const engine::Ref<CheatPopup> self(&console);
 
   auto& input = ui::AddTextField(

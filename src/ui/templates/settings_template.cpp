@@ -66,10 +66,11 @@ void BuildSettingsPopup(engine::GameObject& root) {
   auto& view = root.Add<SettingsView>();
   engine::GameObject& panel = ui::AddPanel(root, {.size = kPanel, .title = "SETTINGS"});
   popup.container = &panel;
-  engine::World& world = root.GetWorld();
-  ui::AddCloseButton(panel).OnClick([&popup, &world] {
-    PlaySfx(world, SoundNames::SFX_BUTTON_CLICK);
-    popup.Hide();
+  ui::AddCloseButton(panel).OnClick([shown = engine::Ref<engine::Popup>(&popup)] {
+    engine::Popup* p = shown.Get();
+    if (!p) return;
+    PlaySfx(p->GetWorld(), SoundNames::SFX_BUTTON_CLICK);
+    p->Hide();
   });
 
   struct Row {
