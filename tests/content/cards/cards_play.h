@@ -18,7 +18,15 @@ struct Player {
   int levelIndex = 3;  // level number 4: the collection and the settings are there
   int gold = 5000;
   std::vector<std::string> unlocked{"M0", "R0"};
+  std::string formation;  // the saved board; empty: none
 };
+
+/// A board with a hero on every one of its 15 seats.
+inline std::string FullBoard() {
+  std::string formation;
+  for (int seat = 1; seat <= 15; ++seat) formation += (seat > 1 ? "_R0|" : "R0|") + std::to_string(seat);
+  return formation;
+}
 
 inline bool HasText(const Json& state, std::string_view text) {
   for (const Json& label : state["labels"])
@@ -56,7 +64,7 @@ class CardsPlay : public testing::Test {
     profile.SetCurrentLevel(player.levelIndex);
     profile.SetInGameCurrency(player.gold);
     for (const std::string& id : player.unlocked) profile.AddUnlockedCharacter(id);
-    profile.SetAlliesFormations("");  // an empty board
+    profile.SetAlliesFormations(player.formation);
     run->Hub().SaveUserProfile();
     run->Find<Game>()->RestartLevel();
     Json state = Do("wait 3");

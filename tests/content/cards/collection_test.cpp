@@ -77,14 +77,36 @@ TEST_F(Collection, TheGoldCardSellsTheChainsFirstHeroAtTheShopsPriceAndRaisesIt)
   EXPECT_TRUE(HasText(state, " " + std::to_string(card->GoldsPrice()))) << "the label shows the next price";
 }
 
-TEST_F(Collection, WithTooLittleGoldTheGoldCardTakesNothing) {
-  Start({.gold = 1});
-  OpenCards();
-  Json state = Tap("card:M0");
-  state = Do("wait 1");
-  EXPECT_EQ(state["gold"], 1);
-  EXPECT_EQ(CountOf(state, "M0"), 0);
-  EXPECT_TRUE(HasText(state, "Not enough gold"));
+TEST_F(Collection, WithTooLittleGoldOrAFullBoardTheCardsTakeNothing) {
+  struct Case {
+    const char* name;
+    Player player;
+    const char* card;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"too little gold", {.gold = 1}, "card:M0", "Not enough gold"},
+      {"a full board, gold", {.formation = FullBoard()}, "card:M0", "Your board is full"},
+      {"a full board, watched ads",
+       {.unlocked = {"M0", "M1"}, .formation = FullBoard()},
+       "card:M1",
+       "Your board is full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.player);
+    Profile().GetHeroAdsCounter("G0", 1);                               // the count exists once asked for
+    for (int i = 0; i < 2; ++i) Profile().IncreaseAdsCounter("G0", 1);  // M1's copy is ready to collect
+    const Json before = OpenCards();
+    Tap(c.card);
+    const Json state = Do("wait 0.5");
+    EXPECT_TRUE(HasText(state, c.warning));
+    EXPECT_EQ(state["gold"], before["gold"]);
+    EXPECT_EQ(state["ours"], before["ours"]);
+    EXPECT_EQ(Profile().GetShopLevel("G0"), 0);
+    EXPECT_EQ(Profile().GetHeroAdsCounter("G0", 1), 2);
+    Profile().ResetAdsCounter("G0", 1);
+  }
 }
 
 TEST_F(Collection, AnAdsCardCountsWatchedAdsThenPutsItsHeroOnTheBoardAndStartsAgain) {
