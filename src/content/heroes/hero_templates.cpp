@@ -40,6 +40,7 @@ constexpr float kBossScale = 1.6f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
 // its seat, so that the board reads as a crowd at arm's length.
 constexpr float kModelScale = 1.15f * content::kSeatSize;
+constexpr float kBarHeight = 2.0f;  // model units: the bar floats clear of the tallest head seen from above
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
 
@@ -102,7 +103,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   hit.transform.localPosition = {0, 0.8f * scale * kModelScale, 0};
   hero.hitPoint = &hit;
   engine::GameObject& health = root.CreateChild("health");
-  health.transform.localPosition = {0, 1.6f * scale * kModelScale, 0};
+  health.transform.localPosition = {0, kBarHeight * scale * kModelScale, 0};
   hero.healthPoint = &health;
   return hero;
 }
