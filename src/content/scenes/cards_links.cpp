@@ -1,5 +1,7 @@
 #include "content/scenes/cards_links.h"
 
+#include <utility>
+
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
 
@@ -7,9 +9,26 @@ namespace content {
 
 namespace {
 
+/// The word back to the card: once, and "not placed" when the level's work ends
+/// before the hero stands (the level is going).
+class Answer {
+ public:
+  explicit Answer(std::function<void(bool)> placed) : placed(std::move(placed)) {}
+  Answer(const Answer&) = delete;
+  Answer& operator=(const Answer&) = delete;
+  ~Answer() {
+    if (placed) placed(false);
+  }
+  void operator()(bool stands) { std::exchange(placed, nullptr)(stands); }
+
+ private:
+  std::function<void(bool)> placed;
+};
+
 engine::Task<> Place(engine::Ref<Quorbel::Level> level, std::string heroId, std::function<void(bool)> placed) {
+  Answer answer(std::move(placed));
   const engine::Ref<Quorbel::MergeHero> hero = co_await level->AddHeroAndCheckUnlockStatus(heroId);
-  placed(static_cast<bool>(hero));
+  answer(static_cast<bool>(hero));
 }
 
 }  // namespace

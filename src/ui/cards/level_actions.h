@@ -13,9 +13,9 @@ class LevelActions {
  public:
   virtual ~LevelActions() = default;
 
-  /// Puts the hero on a free seat. `placed` runs once, with true when the hero
-  /// stands and false when it found no seat. The work belongs to the level, so
-  /// it goes on (and `placed` runs) when the caller is gone; not when the level is.
+  /// Puts the hero on a free seat. `placed` runs once: true when the hero
+  /// stands, false when it found no seat or the level went first. The work
+  /// belongs to the level, so it goes on (and `placed` runs) when the caller is gone.
   virtual void PlaceHero(const std::string& heroId, bool shouldSaveFormation, std::function<void(bool)> placed) = 0;
   /// Ends the running level as won, at once.
   virtual void Win() = 0;
