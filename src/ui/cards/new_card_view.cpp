@@ -52,11 +52,7 @@ void NewCardView::Start() {
   Run(OnStartLoadingView());
 }
 
-void NewCardView::OnDestroy() {
-  // A popup destroyed without its hide animation still takes its effect with it.
-  if (hiding.Active()) OnStartPlayingAnimHide();
-  hiding.Reset();
-}
+void NewCardView::OnDestroy() { hiding.Reset(); }
 
 engine::Task<> NewCardView::OnStartLoadingView() {
   engine::World& world = GetWorld();

@@ -63,11 +63,7 @@ void SettingsView::Start() {
   }
 }
 
-void SettingsView::OnDestroy() {
-  // Hidden without its animation (a scene load): the choice still counts.
-  OnCloseView();
-  hiding.Reset();
-}
+void SettingsView::OnDestroy() { hiding.Reset(); }
 
 void SettingsView::UpdateButtons() {
   const SoundSettings* settings = Settings();
