@@ -22,6 +22,7 @@
 #include "ui/templates/cards_templates.h"
 #include "ui/templates/cheat_template.h"
 #include "ui/templates/game_ui_templates.h"
+#include "ui/templates/rewards_templates.h"
 #include "ui/templates/settings_template.h"
 
 namespace content {
@@ -90,6 +91,7 @@ void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
   Quorbel::templates::RegisterCardPopups(views);
   Quorbel::templates::RegisterSettingsPopup(views);
   Quorbel::templates::RegisterCheatPopup(views);
+  Quorbel::templates::RegisterRewardPopups(views);
 }
 
 bool ProvideLevelContent(engine::World& world, engine::GameObject& holder) {
