@@ -2,6 +2,7 @@
 
 #include "core/hub/game_master.h"
 #include "core/quality/game_quality_options.h"
+#include "core/rewards/notification_helper.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
@@ -107,11 +108,13 @@ void SettingsView::OnClick_ButtonVibrate() {
 
 void SettingsView::OnClick_ButtonNoti() {
   PlaySfx(GetWorld(), SoundNames::SFX_BUTTON_CLICK);
-  // The flag is kept in the preferences; the reminders read it when they are scheduled.
-  if (SoundSettings* settings = Settings()) {
-    settings->ToggleNotification();
-    ShowFace(btnNoti, settings->IsNotificationOn());
-  }
+  SoundSettings* settings = Settings();
+  if (!settings) return;
+  settings->ToggleNotification();
+  ShowFace(btnNoti, settings->IsNotificationOn());
+  // The reminders are scheduled (or not) from now on by the new switch.
+  if (auto* reminders = GetWorld().FindObjectOfType<Quorbel::Rewards::NotificationHelper>(true))
+    reminders->UpdateNotificationSetting(settings->IsNotificationOn());
 }
 
 // ---- links ---------------------------------------------------------------------------------------

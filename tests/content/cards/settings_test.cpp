@@ -6,6 +6,7 @@
 
 #include "content/cards/cards_play.h"
 #include "core/quality/game_quality_options.h"
+#include "core/rewards/notification_helper.h"
 #include "engine/core/log.h"
 #include "engine/ui/toggle.h"
 #include "framework/sound/sound_helper.h"
@@ -71,11 +72,16 @@ TEST_F(Settings, TheSwitchesAndTheQualitySurviveARestart) {
   Start();
   OpenSettings();
   const bool music = Sound().IsMusicOn();
+  const bool reminding = Sound().IsNotificationOn();  // set from the permission once the reminders unlock
   EXPECT_EQ(SwitchOn("music"), music);
+  EXPECT_EQ(SwitchOn("notify"), reminding);
   EXPECT_FALSE(SwitchOn("vibrate")) << "vibration is off until the player turns it on";
   Tap("music");
   Tap("vibrate");
   Tap("notify");
+  auto* reminders = run->Find<Quorbel::Rewards::NotificationHelper>();
+  ASSERT_NE(reminders, nullptr);
+  EXPECT_EQ(reminders->IsNotificationOn(), !reminding) << "the reminders follow the switch at once";
   Tap("quality");
   Tap("quality:0");
   Tap("close");
@@ -87,7 +93,7 @@ TEST_F(Settings, TheSwitchesAndTheQualitySurviveARestart) {
   Restart();
   EXPECT_EQ(Sound().IsMusicOn(), !music);
   EXPECT_TRUE(Sound().IsVibrateOn());
-  EXPECT_TRUE(Sound().IsNotificationOn());
+  EXPECT_EQ(Sound().IsNotificationOn(), !reminding);
   EXPECT_EQ(gf::GameQualityOptions::Instance(run->World())->CurrentQualityLevel(),
             gf::GameQualityOptions::GameQualityLevel::Low);
 }
