@@ -9,6 +9,7 @@
 #include "content/board_camera.h"
 #include "content/environments/environments.h"
 #include "content/meadow.h"
+#include "content/scenes/cards_links.h"
 #include "content/scenes/fairy_scene.h"
 #include "content/scenes/flow_links.h"
 #include "content/scenes/game_views.h"
@@ -50,6 +51,7 @@ void BuildLevelScene(engine::World& world, bool bonus) {
   auto& level = bonus ? object.Add<Quorbel::BonusLevel>() : object.Add<Quorbel::Level>();
   object.Add<LevelLink>().level = &level;
   object.Add<LevelHudLink>().level = &level;
+  object.Add<LevelCardsLink>().level = &level;
   level.gamePool = &world.CreateObject("GamePool").Add<Quorbel::GamePool>();
   const Tervalo::GameFramework::Prefab tile{"Tile", [](engine::GameObject& root) { root.Add<Quorbel::BoardItem>(); }};
   auto& enemy = object.CreateChild("EnemyBoard").Add<Quorbel::FactionBoard>();

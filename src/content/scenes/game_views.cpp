@@ -20,8 +20,11 @@
 #include "framework/ui/ui_behavior_base.h"
 #include "framework/ui/ui_name_constants.h"
 #include "ui/bonus/bonus_templates.h"
+#include "ui/templates/cards_templates.h"
+#include "ui/templates/cheat_template.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/rewards_templates.h"
+#include "ui/templates/settings_template.h"
 
 namespace content {
 
@@ -86,6 +89,9 @@ void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
   views.AddView(category, std::string(Names::UI_View_Result), BuildLoadedView);
   views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay);
   views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading);
+  Quorbel::templates::RegisterCardPopups(views);
+  Quorbel::templates::RegisterSettingsPopup(views);
+  Quorbel::templates::RegisterCheatPopup(views);
   Quorbel::templates::RegisterRewardPopups(views);
   Quorbel::templates::RegisterBonusPopups(views);
 }

@@ -19,6 +19,7 @@
 #include "framework/sound/sound_names.h"
 #include "framework/ui/position_mapper.h"
 #include "ui/hud_kit.h"
+#include "ui/rewards/coin_flyers.h"
 
 namespace Quorbel {
 
@@ -149,7 +150,7 @@ engine::Task<> FairyPopup::PlayCoinAnim(int total, engine::Ref<engine::ui::RectT
   }
   PlaySfx(GetWorld(), SoundNames::SFX_GET_COINS);
   coinsOutstanding = kFewCoins;
-  auto* flyers = GetWorld().FindObjectOfType<Tervalo::GameFramework::FlyerManager>();
+  auto* flyers = CoinFlyers(GetWorld());
   const int most = total > gold ? kMaxCoins : kFewCoins;
   const int launched = flyers ? flyers->SpawnAt(
                                     FlyPoint(from.Get()), FlyPoint(cashHUDIcon.Get()), kCoinFlyer, total, most,

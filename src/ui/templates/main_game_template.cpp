@@ -13,6 +13,7 @@
 #include "ui/bars/cash_hud.h"
 #include "ui/bonus/bonus_templates.h"
 #include "ui/hud/hud_motion.h"
+#include "ui/templates/cards_templates.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
 #include "ui/templates/screen_bands.h"
@@ -92,6 +93,7 @@ void BuildMainGameView(engine::GameObject& root) {
   auto& cards = RoundButton(root, "collection", ui::skin::kPurple, ui::skin::kCards, {kEdge, -kFirstColumnTop}, {0, 1});
   cards.OnClick(view, &MainGameView::OnCardCollectionButtonPressed);
   view.btnCollection = &cards.Owner();
+  AddNewCardBadge(cards.Owner());
   cards.Owner().SetActive(false);
 
   // The right column, under the gold and the daily-reward slot of the HUD: the bonus level.

@@ -15,6 +15,7 @@
 #include "services/ads/ad_wrapper.h"
 #include "services/analytics/analytics.h"
 #include "ui/hud_kit.h"
+#include "ui/rewards/coin_flyers.h"
 #include "ui/views/spin_wheel.h"
 
 namespace Quorbel {
@@ -178,7 +179,7 @@ engine::Task<> ResultView::PlayCoinAnim(int totalCashEarn, engine::Ref<engine::u
   paying = true;
   PlaySfx(GetWorld(), SoundNames::SFX_GET_COINS);
   coinsOutstanding = kFewCoins;
-  auto* flyers = GetWorld().FindObjectOfType<Tervalo::GameFramework::FlyerManager>();
+  auto* flyers = CoinFlyers(GetWorld());
   const glm::vec3 start = FlyPoint(from ? from->Get<engine::ui::RectTransform>() : nullptr);
   const glm::vec3 end = FlyPoint(hudCoinIcon.Get());
   const int most = totalCashEarn > cashEarned ? kMaxCoins : kFewCoins;
