@@ -167,3 +167,27 @@ TEST(IdleHint, OneWaitsAtATimeAndItShowsOnceTheHudAnswers) {
   p.w.Frames(3);
   EXPECT_TRUE(p.view.tapHand);
 }
+
+TEST(Saving, ASkipBeforeTheFightKeepsTheLastMoveAndTheHeroStillComing) {
+  // No enemy: the shop's hero has not been loaded yet, so a purchase is still on its way.
+  const struct {
+    const char* what;
+    bool move, buy;
+    const char* saved;
+  } cases[] = {
+      {"a move waiting for its save", true, false, "R0|2"},
+      {"a hero paid for, its template still loading", false, true, "R0|1_M0|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayedLevel p(5, Row("G0", ""), "R0|1");
+    if (c.move) p.Drag(1, 2);
+    if (c.buy) p.Buy("G0");
+    ASSERT_TRUE(p.w.Level().IsSavePending() || p.w.Level().PendingPlacements() > 0);
+    p.w.Level().SkipBattle();
+    ASSERT_TRUE(p.w.Level().IsOutcomeDecided());
+    p.w.RunUntil([&] { return p.w.Level().PendingPlacements() == 0; }, 600);
+    p.w.Level().EndLevel();
+    EXPECT_TRUE(p.Saved().starts_with(c.saved)) << p.Saved();
+  }
+}
