@@ -191,3 +191,47 @@ TEST(Saving, ASkipBeforeTheFightKeepsTheLastMoveAndTheHeroStillComing) {
     EXPECT_TRUE(p.Saved().starts_with(c.saved)) << p.Saved();
   }
 }
+
+TEST(Saving, LeavingWhileABoughtHeroStillLoadsSavesItOnItsSeat) {
+  // No enemy: the shop's hero has not been loaded yet.
+  const struct {
+    const char* how;
+    void (*leave)(Level&);
+  } cases[] = {
+      {"the app goes to the background", [](Level& level) { level.OnApplicationPause(true); }},
+      {"the level ends", [](Level& level) { level.EndLevel(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    PlayedLevel p(5, Row("G0", ""), "R0|1");
+    p.Buy("G0");
+    ASSERT_EQ(p.w.Level().PendingPlacements(), 1);
+    c.leave(p.w.Level());
+    EXPECT_EQ(CountIn(p.Saved(), "M0"), 1) << p.Saved();
+  }
+}
+
+TEST(ChestHeroes, APauseWhileTheyArePlacedSavesEachInOnePlaceOnly) {
+  BattleWorld w;
+  UserProfile& profile = w.Hub().GetUserProfile();
+  profile.SetAlliesFormations("R0|1");
+  profile.SetTemporaryHeroes({"M1", "M2"});
+  w.Ours().RemoveAllItems();
+  w.Enemy().RemoveAllItems();
+  FakeView view;
+  w.Level().SetData(Row("G0", ""));
+  w.Level().InitHUD(view, &w.Level());
+  w.Level().SetState(Level::State::LoadData);
+  // The first has come, the second's template still loads.
+  ASSERT_TRUE(w.RunUntil([&] { return w.Ours().CountHero() == 2 && w.Level().PendingPlacements() == 1; }, 600));
+  ASSERT_EQ(w.Level().GetState(), Level::State::LoadData);
+  w.Level().OnApplicationPause(true);
+  const std::vector<std::string> left = profile.TemporaryHeroes();
+  for (const std::string id : {"M1", "M2"})
+    EXPECT_EQ(CountIn(profile.AlliesFormations(), id) + std::count(left.begin(), left.end(), id), 1)
+        << id << " in " << profile.AlliesFormations();
+  w.Level().OnApplicationPause(false);
+  ASSERT_TRUE(w.RunUntil([&] { return w.Level().GetState() == Level::State::DragItem; }, 600));
+  EXPECT_EQ(CountIn(profile.AlliesFormations(), "M1") + CountIn(profile.AlliesFormations(), "M2"), 2);
+  EXPECT_TRUE(profile.TemporaryHeroes().empty());
+}
