@@ -3,6 +3,7 @@
 // bright above it, and a hand shows the gesture until the player makes it.
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
 #include "content/support/game_run.h"
+#include "core/profile/user_profile.h"
 #include "engine/render/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
@@ -185,6 +187,78 @@ TEST(TutorialSteps, EachStepDarkensRoundWhatToTouchAndTheDragIsShownUntilItIsMad
   // On the second the hero to merge with stands bright on the target seat as well.
   PlayTutorialLevel(
       run, {.level = 2, .from = 13, .to = 15, .brightHeroes = {13, 15}, .darkNeighbours = {10}, .buy = "buy:G0"});
+}
+
+/// The seats of a formation text, one per hero.
+std::vector<std::string> SeatsOf(const std::string& formation) {
+  std::vector<std::string> seats;
+  for (size_t at = formation.find('|'); at != std::string::npos; at = formation.find('|', at + 1))
+    seats.push_back(formation.substr(at + 1, formation.find('_', at) - at - 1));
+  return seats;
+}
+
+TEST(TutorialSteps, TapsFasterThanATemplateLoadsFillEachFreeSeatOnceAndPayOnlyForWhatStands) {
+  Install install;
+  install.SetRemoteConfig(R"({"StorageLevel": 1})");
+  {
+    GameRun run(install);
+    ASSERT_TRUE(run.WaitForStart());
+    PlayTutorialLevel(
+        run, {.level = 1, .from = 3, .to = 13, .brightHeroes = {3}, .darkNeighbours = {12, 14}, .buy = "buy:G1"});
+    run.Do("tap decline");
+    PlayTutorialLevel(
+        run, {.level = 2, .from = 13, .to = 15, .brightHeroes = {13, 15}, .darkNeighbours = {10}, .buy = "buy:G0"});
+    if (testing::Test::HasFatalFailure()) return;
+    run.Do("tap decline");
+    run.Do("wait 3");
+    run.Do("quit");
+  }
+  // A new run, in which the swordsman's template has not been loaded yet.
+  GameRun run(install);
+  ASSERT_TRUE(run.WaitForStart());
+  Json state;
+  for (int i = 0; i < 80 && !HasControl(state = run.Do("wait 0.25"), "buy:G0"); ++i) {
+  }
+  ASSERT_EQ(state["level"], 3);
+  ASSERT_EQ(state["ours"], "R0|1_M1|15");
+  Quorbel::Level& level = *run.Find<Quorbel::Level>();
+  for (int i = 0; i < 11; ++i) level.Run(level.AddHeroToGameboard("R0", false));  // two seats stay free
+  UserProfile& profile = run.Hub().GetUserProfile();
+  profile.AddToStorage("M0", true);
+  profile.AddToStorage("M0", true);
+  profile.SetInGameCurrency(100000);
+  run.Do("wait 1");
+  run.Find<Quorbel::HUD>()->RefreshInventory(0);
+  ASSERT_TRUE(HasControl(run.Do("tap storage"), "slot:1"));
+  const Json strip = run.Do("where slot:1")["at"];
+  run.Do("tap storage");
+  ASSERT_EQ(level.EmptyBoardCount(), 2);
+
+  // Three buys and two takes from the strip, a press and a release each, with no frame between.
+  const Json buy = run.Do("where buy:G0")["at"];
+  const int gold = profile.InGameCurrency();
+  const int shopLevel = profile.GetShopLevel("G0");
+  for (int i = 0; i < 3; ++i) {
+    run.Do("press " + to_string(buy[0]) + " " + to_string(buy[1]));
+    run.Do("release");
+    if (i == 0) EXPECT_EQ(level.PendingPlacements(), 1) << "the next press comes while the template loads";
+  }
+  run.Do("tap storage");
+  for (int i = 0; i < 2; ++i) {
+    run.Do("press " + to_string(strip[0]) + " " + to_string(strip[1]));
+    run.Do("release");
+  }
+  state = run.Do("wait 2");
+
+  const std::vector<std::string> seats = SeatsOf(state["ours"]);
+  EXPECT_EQ(seats.size(), 15u) << state["ours"];
+  EXPECT_EQ(std::set<std::string>(seats.begin(), seats.end()).size(), seats.size()) << "no seat twice";
+  const int bought = profile.GetShopLevel("G0") - shopLevel;
+  const int taken = 2 - profile.StorageCount();
+  EXPECT_EQ(bought + taken, 2) << "the shop and the strip pay for the two that stand, and no more";
+  EXPECT_GE(bought, 1);
+  EXPECT_EQ(profile.InGameCurrency() < gold, bought > 0);
+  EXPECT_EQ(SeatsOf(profile.AlliesFormations()).size(), 15u) << "and the save holds them";
 }
 
 }  // namespace
