@@ -197,7 +197,7 @@ std::vector<std::string> SeatsOf(const std::string& formation) {
   return seats;
 }
 
-TEST(TutorialSteps, TapsFasterThanATemplateLoadsFillEachFreeSeatOnceAndPayOnlyForWhatStands) {
+TEST(Placing, TapsFasterThanATemplateLoadsFillEachFreeSeatOnceAndPayOnlyForWhatStands) {
   Install install;
   install.SetRemoteConfig(R"({"StorageLevel": 1})");
   {

@@ -114,7 +114,7 @@ TEST(Saving, APendingSaveIsMadeWhenTheLevelIsLeft) {
   EXPECT_EQ(p.Saved(), "M0|12");
 }
 
-TEST(Storage, ADropOnTheStripStoresTheHeroAndOnAFullStripStillSavesTheMove) {
+TEST(Storage, ADropOnTheStripStoresTheHeroAndOnAFullStripStillSavesTheMoveOrMerge) {
   PlayedLevel p(5, Row("G0", "M0|3"), "M0|13_R0|1");
   UserProfile& profile = p.w.Hub().GetUserProfile();
   p.view.overStorage = true;
@@ -129,6 +129,17 @@ TEST(Storage, ADropOnTheStripStoresTheHeroAndOnAFullStripStillSavesTheMove) {
   EXPECT_EQ(p.w.Ours().GetBoardHeroFormation(), "M0|14");
   p.w.Frames(40);
   EXPECT_EQ(p.Saved(), "M0|14");
+
+  // A merge made by a drop on the full strip is saved as well.
+  PlayedLevel merging(5, Row("G0", "M0|3"), "M0|13_M0|12");
+  UserProfile& full = merging.w.Hub().GetUserProfile();
+  while (full.AddToStorage("R0", false)) {
+  }
+  merging.view.overStorage = true;
+  merging.Drag(13, 12);
+  EXPECT_EQ(merging.w.Ours().GetBoardHeroFormation(), "M1|12");
+  merging.w.Frames(40);
+  EXPECT_EQ(merging.Saved(), "M1|12");
 }
 
 TEST(ChestHeroes, FillTheFreeSeatsAndTheRestGoToStorageInOneSaveWithTheEmptiedList) {
