@@ -1,6 +1,7 @@
 // What a new player sees at each step of the two tutorial levels: the screen
 // darkens round the one thing to touch, the heroes and the seat of a drag stand
-// bright above it, and a hand shows the gesture until the player makes it.
+// bright above it, and a hand shows the gesture until the player makes it. Then,
+// on the level after them, presses that come faster than a template loads.
 #include <algorithm>
 #include <cmath>
 #include <set>
