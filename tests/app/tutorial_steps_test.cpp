@@ -20,6 +20,7 @@
 #include "engine/render/layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "support/gl_drivers.h"
 #include "ui/hud/hud.h"
 #include "ui/hud/ui_hand_drag.h"
 
@@ -140,6 +141,7 @@ void PlayTutorialLevel(GameRun& run, const DragStep& step) {
   const auto shot = std::filesystem::temp_directory_path() / "quorbel_tutorial_step.png";
   run.Do("shot " + shot.string());
   std::filesystem::remove(shot);
+  test_support::PinLoadedGlDrivers();
   const engine::Image frame = run.driver->Game().DrawToImage(kScreen);
   if (!frame.rgba.empty()) {
     const int lit = Brightness(frame, PixelOf(run, step.to));
