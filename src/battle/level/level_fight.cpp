@@ -60,6 +60,9 @@ void Level::SkipBattle() {
   FactionBoard* enemy = factionBoard.Get();
   FactionBoard* ours = factionBoardOur.Get();
   if (!enemy || !ours) return;
+  // Skipped before the fight began, the board is still whole: its last move and the
+  // heroes paid for but still coming are saved now, as the fight's start would.
+  if (!IsOnFightClock() && (IsSavePending() || !pending.empty())) WriteFormation();
   const auto enemyHp = static_cast<float>(enemy->GetSumHpReal());
   const auto ownHp = static_cast<float>(ours->GetSumHpReal());
   const float ownAttack = ours->GetSumDameAtk();

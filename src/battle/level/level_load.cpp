@@ -124,12 +124,14 @@ engine::Task<> Level::AddTemporaryHeroesToBoard() {
     --free;
   }
   placingChestHeroes = false;
-  if (!left.empty()) AddTemporaryHeroesToInventory(left);
   hub = Hub();
   if (!hub) co_return;
   // One save holds the placed heroes, the stored ones and the emptied list,
-  // so that no restart can place them twice.
+  // so that no restart can place them twice: the strip saves as it stores, so
+  // the list is emptied and the formation set before.
   hub->GetUserProfile().ResetTemporaryHeroes();
+  if (placed) hub->GetUserProfile().SetAlliesFormations(FormationToSave());
+  if (!left.empty()) AddTemporaryHeroesToInventory(left);
   if (placed) {
     WriteFormation();
   } else {

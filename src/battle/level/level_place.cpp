@@ -44,6 +44,8 @@ engine::Task<engine::Ref<MergeHero>> Level::PlaceHero(std::string heroId, std::o
   // The seat is taken from now on, while the hero's template may still load.
   const int id = ++placements;
   pending.push_back({id, heroId, seat});
+  // Paid for, it is saved with the board from now on, whenever the level is left.
+  TriggerSaveTicker();
   const engine::Ref<Level> self(this);
   engine::Ref<MergeHero> hero = co_await ours->AddFreeMergeItem(FactionSide::OUR_SIDE, seat.row, seat.col, heroId);
   if (!self) co_return engine::Ref<MergeHero>{};
@@ -118,6 +120,8 @@ void Level::SaveHeroFormation() {
     saveTicker = 0;
     return;
   }
+  // The chest heroes go into the save in one go, with their emptied list.
+  if (placingChestHeroes) return;
   WriteFormation();
 }
 

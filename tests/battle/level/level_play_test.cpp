@@ -114,7 +114,7 @@ TEST(Saving, APendingSaveIsMadeWhenTheLevelIsLeft) {
   EXPECT_EQ(p.Saved(), "M0|12");
 }
 
-TEST(Storage, ADropOnTheStripStoresTheHeroAndOnAFullStripStillSavesTheMove) {
+TEST(Storage, ADropOnTheStripStoresTheHeroAndOnAFullStripStillSavesTheMoveOrMerge) {
   PlayedLevel p(5, Row("G0", "M0|3"), "M0|13_R0|1");
   UserProfile& profile = p.w.Hub().GetUserProfile();
   p.view.overStorage = true;
@@ -129,6 +129,17 @@ TEST(Storage, ADropOnTheStripStoresTheHeroAndOnAFullStripStillSavesTheMove) {
   EXPECT_EQ(p.w.Ours().GetBoardHeroFormation(), "M0|14");
   p.w.Frames(40);
   EXPECT_EQ(p.Saved(), "M0|14");
+
+  // A merge made by a drop on the full strip is saved as well.
+  PlayedLevel merging(5, Row("G0", "M0|3"), "M0|13_M0|12");
+  UserProfile& full = merging.w.Hub().GetUserProfile();
+  while (full.AddToStorage("R0", false)) {
+  }
+  merging.view.overStorage = true;
+  merging.Drag(13, 12);
+  EXPECT_EQ(merging.w.Ours().GetBoardHeroFormation(), "M1|12");
+  merging.w.Frames(40);
+  EXPECT_EQ(merging.Saved(), "M1|12");
 }
 
 TEST(ChestHeroes, FillTheFreeSeatsAndTheRestGoToStorageInOneSaveWithTheEmptiedList) {
@@ -166,4 +177,72 @@ TEST(IdleHint, OneWaitsAtATimeAndItShowsOnceTheHudAnswers) {
   p.view.answerHints = true;
   p.w.Frames(3);
   EXPECT_TRUE(p.view.tapHand);
+}
+
+TEST(Saving, ASkipBeforeTheFightKeepsTheLastMoveAndTheHeroStillComing) {
+  // No enemy: the shop's hero has not been loaded yet, so a purchase is still on its way.
+  const struct {
+    const char* what;
+    bool move, buy;
+    const char* saved;
+  } cases[] = {
+      {"a move waiting for its save", true, false, "R0|2"},
+      {"a hero paid for, its template still loading", false, true, "R0|1_M0|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayedLevel p(5, Row("G0", ""), "R0|1");
+    if (c.move) p.Drag(1, 2);
+    if (c.buy) p.Buy("G0");
+    ASSERT_TRUE(p.w.Level().IsSavePending() || p.w.Level().PendingPlacements() > 0);
+    p.w.Level().SkipBattle();
+    ASSERT_TRUE(p.w.Level().IsOutcomeDecided());
+    p.w.RunUntil([&] { return p.w.Level().PendingPlacements() == 0; }, 600);
+    p.w.Level().EndLevel();
+    EXPECT_TRUE(p.Saved().starts_with(c.saved)) << p.Saved();
+  }
+}
+
+TEST(Saving, LeavingWhileABoughtHeroStillLoadsSavesItOnItsSeat) {
+  // No enemy: the shop's hero has not been loaded yet.
+  const struct {
+    const char* how;
+    void (*leave)(Level&);
+  } cases[] = {
+      {"the app goes to the background", [](Level& level) { level.OnApplicationPause(true); }},
+      {"the level ends", [](Level& level) { level.EndLevel(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    PlayedLevel p(5, Row("G0", ""), "R0|1");
+    p.Buy("G0");
+    ASSERT_EQ(p.w.Level().PendingPlacements(), 1);
+    c.leave(p.w.Level());
+    EXPECT_EQ(CountIn(p.Saved(), "M0"), 1) << p.Saved();
+  }
+}
+
+TEST(ChestHeroes, APauseWhileTheyArePlacedSavesEachInOnePlaceOnly) {
+  BattleWorld w;
+  UserProfile& profile = w.Hub().GetUserProfile();
+  profile.SetAlliesFormations("R0|1");
+  profile.SetTemporaryHeroes({"M1", "M2"});
+  w.Ours().RemoveAllItems();
+  w.Enemy().RemoveAllItems();
+  FakeView view;
+  w.Level().SetData(Row("G0", ""));
+  w.Level().InitHUD(view, &w.Level());
+  w.Level().SetState(Level::State::LoadData);
+  // The first has come, the second's template still loads.
+  ASSERT_TRUE(w.RunUntil([&] { return w.Ours().CountHero() == 2 && w.Level().PendingPlacements() == 1; }, 600));
+  ASSERT_EQ(w.Level().GetState(), Level::State::LoadData);
+  w.Level().OnApplicationPause(true);
+  const std::vector<std::string> left = profile.TemporaryHeroes();
+  for (const std::string id : {"M1", "M2"})
+    EXPECT_EQ(CountIn(profile.AlliesFormations(), id) + std::count(left.begin(), left.end(), id), 1)
+        << id << " in " << profile.AlliesFormations();
+  w.Level().OnApplicationPause(false);
+  ASSERT_TRUE(w.RunUntil([&] { return w.Level().GetState() == Level::State::DragItem; }, 600));
+  EXPECT_EQ(CountIn(profile.AlliesFormations(), "M1") + CountIn(profile.AlliesFormations(), "M2"), 2);
+  EXPECT_TRUE(profile.TemporaryHeroes().empty());
 }

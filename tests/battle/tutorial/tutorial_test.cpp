@@ -98,9 +98,9 @@ TEST(Tutorials, TheSecondTeachesMergingAndCannotBeLost) {
 
   p.Buy("G0");
   ASSERT_TRUE(p.w.RunUntil([&] { return level.PendingPlacements() == 0; }, 600));
-  p.w.Frames(2);
+  // The drag step waits for the bought hero to stand, so that both heroes can be lit.
+  ASSERT_TRUE(p.w.RunUntil([&] { return !level.IsLockDrag(2, 2); }, 60));
   EXPECT_EQ(p.w.HeroOn(p.w.Ours(), 15)->ID(), "M0");
-  EXPECT_FALSE(level.IsLockDrag(2, 2));
 
   p.Drag(13, 15);
   p.w.Frames(2);
