@@ -28,7 +28,10 @@ void MultipleSkillRanger::UpdateLevel(float dt) {
   UpdateSkillGauge(*this);
 }
 
-void MultipleSkillRanger::StartRagingPhase() { RestartEffect(ragingFX); }
+void MultipleSkillRanger::StartRagingPhase() {
+  RestartEffect(ragingFX);
+  PlayBossSound(kRageSound);
+}
 
 void MultipleSkillRanger::StartActiveSkill() {
   RestartEffect(startSkillFX);
@@ -54,6 +57,7 @@ engine::Task<> MultipleSkillRanger::Volley(std::vector<engine::Ref<MergeHero>> t
   if (!self || !(owner = level.Get())) co_return;
   if (skill >= 0 && static_cast<size_t>(skill) < skillFX.size()) RestartEffect(skillFX[static_cast<size_t>(skill)]);
   owner->PlayRangerShotSfx(skillArrowType);
+  PlayBossSound(kVolleySound);
   const engine::Curve curve = skillCurve;
   const Easing easing = [curve](float t) { return curve.Evaluate(t); };
   // A target that has died meanwhile still gets its arrow, which does nothing on arrival.

@@ -26,7 +26,10 @@ void WideRangeBoss::UpdateLevel(float dt) {
   if (level) UpdateSkillGauge(*this);
 }
 
-void WideRangeBoss::StartRagingPhase() { RestartEffect(ragingFX); }
+void WideRangeBoss::StartRagingPhase() {
+  RestartEffect(ragingFX);
+  PlayBossSound(kRageSound);
+}
 
 void WideRangeBoss::StartActiveSkill() {
   RestartEffect(startSkillFX);
@@ -50,6 +53,7 @@ void WideRangeBoss::TriggerExit(MergeHero& other) {
 void WideRangeBoss::TriggerSkillAttack() {
   if (IsFinalState(heroState)) return;
   for (const auto& effect : skillFX) RestartEffect(effect);
+  PlayBossSound(kBlastSound);
   const int damage = SkillDamage();
   for (const auto& ref : std::vector<engine::Ref<MergeHero>>(inRangeEnemies))
     if (MergeHero* enemy = ref.Get()) HitTarget(*enemy, damage, VFXType);
