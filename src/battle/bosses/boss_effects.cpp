@@ -14,6 +14,11 @@ void RestartEffect(engine::ParticleSystem* effect) {
   effect->Play();
 }
 
+void StopEmitting(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (engine::ParticleSystem* playing = effect.Get(); playing && playing->IsPlaying())
+    playing->Stop(engine::ParticleStop::StopEmitting);
+}
+
 void PlayBossSound(std::string_view name) {
   using Tervalo::GameFramework::SoundHelper;
   if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);

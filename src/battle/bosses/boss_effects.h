@@ -15,6 +15,9 @@ class MergeHero;
 void RestartEffect(engine::ParticleSystem* effect);
 inline void RestartEffect(const engine::Ref<engine::ParticleSystem>& effect) { RestartEffect(effect.Get()); }
 
+/// Lets a playing effect's particles run out; none: nothing.
+void StopEmitting(const engine::Ref<engine::ParticleSystem>& effect);
+
 /// The bosses' sounds in the effects' sound set: one for every rage, one for each kind of skill.
 inline constexpr std::string_view kRageSound = "boss_rage";
 inline constexpr std::string_view kBlastSound = "boss_slam";

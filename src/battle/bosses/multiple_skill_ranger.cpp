@@ -3,6 +3,7 @@
 #include "battle/board/faction_board.h"
 #include "battle/bosses/boss_effects.h"
 #include "battle/level/level.h"
+#include "engine/scene/game_object.h"
 
 namespace Quorbel {
 
@@ -10,6 +11,7 @@ namespace {
 
 // One target the volley does not bother to turn for.
 constexpr size_t kTurnForTargets = 2;
+constexpr float kMarkLift = 0.05f;  // a target's mark lies just above the ground
 
 }  // namespace
 
@@ -41,6 +43,12 @@ void MultipleSkillRanger::StartActiveSkill() {
   if (!enemies || targetNumbers.empty()) return;
   const int wanted = targetNumbers[static_cast<size_t>(skillID) % targetNumbers.size()];
   nearestTarget = enemies->FindNearestHeroes(*this, wanted);
+  for (size_t i = 0; i < nearestTarget.size() && i < targetMarks.size(); ++i) {
+    engine::ParticleSystem* mark = targetMarks[i].Get();
+    if (!mark || !nearestTarget[i]) continue;
+    mark->Owner().transform.SetPosition(nearestTarget[i]->Position() + glm::vec3(0, kMarkLift, 0));
+    RestartEffect(mark);
+  }
   if (nearestTarget.size() >= kTurnForTargets) RotateBodyToTarget(nearestTarget.front().Get());
 }
 
@@ -71,6 +79,7 @@ engine::Task<> MultipleSkillRanger::Volley(std::vector<engine::Ref<MergeHero>> t
 void MultipleSkillRanger::TriggerSkillEnd() {
   if (IsFinalState(heroState)) return;
   RotateBodyToTarget(heroTarget.Get());
+  for (const auto& mark : targetMarks) StopEmitting(mark);
   RangedHero::TriggerSkillEnd();
   if (!targetNumbers.empty()) skillID = (skillID + 1) % static_cast<int>(targetNumbers.size());
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetInteger(SkillID_PARAM, skillID);

@@ -36,6 +36,8 @@ void WideRangeBoss::StartActiveSkill() {
   if (skillID >= 0 && static_cast<size_t>(skillID) < SkillRange.size())
     if (engine::GameObject* range = SkillRange[static_cast<size_t>(skillID)].Get(); range && !range->ActiveSelf())
       range->SetActive(true);
+  if (skillID >= 0 && static_cast<size_t>(skillID) < rangeMarks.size())
+    RestartEffect(rangeMarks[static_cast<size_t>(skillID)]);
 }
 
 void WideRangeBoss::TriggerEnter(MergeHero& other) {
@@ -52,6 +54,7 @@ void WideRangeBoss::TriggerExit(MergeHero& other) {
 
 void WideRangeBoss::TriggerSkillAttack() {
   if (IsFinalState(heroState)) return;
+  for (const auto& mark : rangeMarks) StopEmitting(mark);
   for (const auto& effect : skillFX) RestartEffect(effect);
   PlayBossSound(kBlastSound);
   const int damage = SkillDamage();
@@ -65,6 +68,7 @@ void WideRangeBoss::TriggerSkillEnd() {
     if (engine::GameObject* range = SkillRange[static_cast<size_t>(skillID)].Get(); range && range->ActiveSelf())
       range->SetActive(false);
   inRangeEnemies.clear();
+  for (const auto& mark : rangeMarks) StopEmitting(mark);
   MeleeHero::TriggerSkillEnd();
   if (!SkillRange.empty()) skillID = (skillID + 1) % static_cast<int>(SkillRange.size());
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetInteger(SkillID_PARAM, skillID);
