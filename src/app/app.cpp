@@ -126,6 +126,8 @@ void App::Frame(float seconds, glm::ivec2 screenSize) {
   sdks->ads.SetScreenSize(screen);
   sdks->BeforeFrame(seconds);
   if (sdks->ads.Card()) return FrameBehindCard();
+  // The game keeps clear of the banner, as a phone's layout would.
+  ui->screenInset = {0, 0, 0, sdks->ads.BannerUp() ? sdks->ads.BannerRect().w : 0.0f};
   ui->Layout(screen);
   world->Step(seconds);
   audio->Update(world->time.unscaledDeltaTime);

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_system.h"
 
 namespace content {
 
@@ -26,7 +27,7 @@ struct Place {
 // From above and behind our side, the whole board in sight under the HUD.
 constexpr Place kMergePlace{{0, 13.2f, -7.6f}, {0, 0, 0.55f}, 41.0f};
 // Nearer the middle of the board, where the sides meet.
-constexpr Place kFightPlace{{0, 11.0f, -6.4f}, {0, 0, 0.9f}, 40.0f};
+constexpr Place kFightPlace{{0, 12.0f, -7.0f}, {0, 0, 0.9f}, 40.0f};
 constexpr float kBlendSeconds = 0.9f;
 constexpr int kLive = 10;  // the priority of the followed place; the other has 0
 
@@ -38,11 +39,19 @@ class FitBoardWidth final : public engine::Component {
     auto* camera = Get<engine::Camera>();
     const glm::ivec2 screen = GetWorld().input.ScreenSize();
     if (!camera || screen.x <= 0 || screen.y <= 0) return;
-    // The brain sets the place's own angle each frame; this only widens it.
-    const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
-    const float halfWidth = std::tan(glm::radians(camera->fieldOfView) * 0.5f) * kNarrowestFullAspect;
-    const float fitting = glm::degrees(2.0f * std::atan(halfWidth / aspect));
-    camera->fieldOfView = std::max(camera->fieldOfView, fitting);
+    // What a banner covers at the bottom is not the board's: the picture is
+    // drawn as if on the screen above it, smaller and moved up.
+    const auto* ui = GetWorld().Service<engine::ui::UiSystem>();
+    const float height = static_cast<float>(screen.y);
+    const float covered = ui ? std::clamp(ui->screenInset.w, 0.0f, height * 0.5f) : 0.0f;
+    const float seen = height - covered;
+    // The brain sets the place's own angle each frame; this widens it on
+    // narrow screens, then stretches it over the whole height.
+    const float aspect = static_cast<float>(screen.x) / seen;
+    const float halfTan = std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const float fitting = std::max(halfTan, halfTan * kNarrowestFullAspect / aspect);
+    camera->fieldOfView = glm::degrees(2.0f * std::atan(fitting * height / seen));
+    camera->lensShift = covered * 0.5f / height;
   }
 
  private:

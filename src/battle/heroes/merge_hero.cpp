@@ -326,6 +326,7 @@ void MergeHero::PayGold(int removedHitPoints) {
                       static_cast<float>(characterData->Gold);
   const int gold = RoundHalfEven(share);
   owner->AddCash(gold);
+  if (gold <= 0) return;  // a graze pays nothing, and shows no "+0"
   if (HeroGoldBar* bar = owner->RequestGoldBar()) {
     const engine::Ref<HeroGoldBar> ref(bar);
     if (std::find(listGoldBars.begin(), listGoldBars.end(), ref) == listGoldBars.end()) listGoldBars.push_back(ref);

@@ -26,7 +26,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_library.h"
+#include "engine/render/portrait_cache.h"
 #include "engine/scene/game_object.h"
+#include "framework/asset_manager.h"
 
 namespace Quorbel {
 
@@ -39,6 +41,7 @@ constexpr float kBossScale = 1.75f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
 // its seat, so that the board reads as a crowd at arm's length.
 constexpr float kModelScale = 1.15f * content::kSeatSize;
+constexpr float kBarHeight = 2.0f;  // model units: the bar floats clear of the tallest head seen from above
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
 
@@ -107,7 +110,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   hit.transform.localPosition = {0, 0.8f * scale * kModelScale, 0};
   hero.hitPoint = &hit;
   engine::GameObject& health = root.CreateChild("health");
-  health.transform.localPosition = {0, 1.6f * scale * kModelScale, 0};
+  health.transform.localPosition = {0, kBarHeight * scale * kModelScale, 0};
   hero.healthPoint = &health;
   return hero;
 }
@@ -169,6 +172,22 @@ std::string_view HeroModelFile(const MasterRows& rows, std::string_view id) {
     if (const std::string_view listed = ListedLook(group->CharacterIDs[static_cast<size_t>(i)]); !listed.empty())
       return listed;
   return {};
+}
+
+void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models, engine::PortraitCache& portraits,
+                           const MasterRows& rows, const std::vector<std::string>& heroIds) {
+  constexpr glm::ivec2 kPortraitPixels{256, 256};
+  constexpr float kPortraitCanvasSize = 180;  // canvas units; the slots and cards size it to fit
+  for (const std::string& id : heroIds) {
+    const std::string_view file = HeroModelFile(rows, id);
+    if (file.empty()) continue;
+    std::shared_ptr<const engine::Model> model = models.Load(file);
+    if (!model) continue;
+    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", kOurCloth}}, .size = kPortraitPixels};
+    const engine::ImageId image = portraits.Get("hero/" + id, std::move(portrait));
+    assets.RegisterSprite(std::string(Tervalo::GameFramework::AssetManager::SpritePrefix) + id,
+                          {.image = image, .size = glm::vec2(kPortraitCanvasSize)});
+  }
 }
 
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }

@@ -13,7 +13,9 @@
 
 namespace engine {
 class Assets;
-}
+class ModelLibrary;
+class PortraitCache;
+}  // namespace engine
 
 namespace Quorbel {
 
@@ -22,6 +24,11 @@ class MasterRows;
 /// Registers the templates of `heroIds` (rows of `rows`) and of every arrow,
 /// falling object and effect.
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds);
+
+/// Registers a portrait of each of `heroIds` in our side's cloth as its icon
+/// ("Icons/" + id), for the storage slots and cards; drawn on first use.
+void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models, engine::PortraitCache& portraits,
+                           const MasterRows& rows, const std::vector<std::string>& heroIds);
 
 /// The model file hero or boss `id` shows ("models/heroes/fox.json"); empty
 /// when the id is unknown and no hero below it in its chain has a look.

@@ -9,6 +9,8 @@
 #include "content/services/hub_ports.h"
 #include "data/master/memory_database.h"
 #include "engine/assets/assets.h"
+#include "engine/render/model_library.h"
+#include "engine/render/portrait_cache.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -95,6 +97,9 @@ bool ProvideLevelContent(engine::World& world, engine::GameObject& holder) {
   std::vector<std::string> ids;
   for (const Quorbel::Data::CharacterData& row : database->CharacterDataTable().All()) ids.push_back(row.ID);
   Quorbel::RegisterLevelTemplates(*assets, *rows, ids);
+  auto* models = world.Service<engine::ModelLibrary>();
+  auto* portraits = world.Service<engine::PortraitCache>();
+  if (models && portraits) Quorbel::RegisterHeroPortraits(*assets, *models, *portraits, *rows, ids);
   world.Provide<Quorbel::MasterRows>(rows.get());
   holder.Add<LevelContent>().rows = std::move(rows);
   return true;

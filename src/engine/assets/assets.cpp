@@ -82,6 +82,13 @@ Task<std::shared_ptr<void>> Assets::LoadDataAsset(std::string address, std::type
 
 bool Assets::HasSprite(std::string_view address) const { return sprites.find(address) != sprites.end(); }
 
+void Assets::RegisterSprite(std::string address, const Sprite& sprite) {
+  SpriteEntry entry;
+  entry.size = sprite.size;
+  entry.loaded = sprite;
+  sprites.insert_or_assign(std::move(address), std::move(entry));
+}
+
 Task<const Sprite*> Assets::LoadSprite(std::string address) {
   co_await NextFrame();
   co_return SpriteNow(address);

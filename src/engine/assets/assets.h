@@ -79,6 +79,9 @@ class Assets {
 
   // ---- sprites ---------------------------------------------------------------
   bool HasSprite(std::string_view address) const;
+  /// Registers a picture made by the game itself (a portrait) at `address`, in
+  /// place of one that was there.
+  void RegisterSprite(std::string address, const Sprite& sprite);
   /// The sprite at `address`, rasterised on first use; null when the catalogue
   /// has no such address or its file is broken (the error names the file).
   Task<const Sprite*> LoadSprite(std::string address);

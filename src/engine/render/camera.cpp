@@ -11,11 +11,14 @@ glm::mat4 Camera::View() const { return glm::inverse(transform().WorldMatrix());
 
 glm::mat4 Camera::Projection(glm::ivec2 screen) const {
   const float aspect = screen.y > 0 ? static_cast<float>(screen.x) / static_cast<float>(screen.y) : 1.0f;
+  // Normalised device y spans 2 across the screen; the shift scales with w so
+  // that it moves the picture, not the depth.
+  const glm::mat4 shift = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 2.0f * lensShift, 0.0f));
   if (orthographic) {
     const float h = orthographicSize, w = orthographicSize * aspect;
-    return glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
+    return shift * glm::orthoLH_NO(-w, w, -h, h, nearPlane, farPlane);
   }
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+  return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
 glm::mat4 Camera::ViewProjection(glm::ivec2 screen) const { return Projection(screen) * View(); }

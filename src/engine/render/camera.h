@@ -21,6 +21,7 @@ class Camera final : public Component {
   glm::vec4 clearColour{0.55f, 0.78f, 0.42f, 1.0f};
   bool orthographic = false;
   float orthographicSize = 5;  // half the height seen, world units, when orthographic
+  float lensShift = 0;         // the picture moves up by this share of the screen's height
 
   /// Projection times view for a screen of `screen` pixels (left-handed).
   glm::mat4 ViewProjection(glm::ivec2 screen) const;

@@ -17,15 +17,14 @@ float CanvasScaler::ScaleFor(glm::vec2 screen) const {
   return std::exp2(logScale);
 }
 
-void Canvas::FitScreen(glm::ivec2 size) {
+void Canvas::FitScreen(glm::ivec2 size, glm::vec4 covered) {
   screen = size;
   const auto* scaler = Owner().Get<CanvasScaler>();
   scale = scaler ? scaler->ScaleFor(glm::vec2(size)) : 1.0f;
   const glm::vec2 pixels(size);
-  area.min = glm::vec2(insetPixels.x, insetPixels.w) / scale;
-  area.size =
-      glm::max(glm::vec2(0.0f), pixels - glm::vec2(insetPixels.x + insetPixels.z, insetPixels.y + insetPixels.w)) /
-      scale;
+  const glm::vec4 inset = insetPixels + covered;
+  area.min = glm::vec2(inset.x, inset.w) / scale;
+  area.size = glm::max(glm::vec2(0.0f), pixels - glm::vec2(inset.x + inset.z, inset.y + inset.w)) / scale;
 }
 
 bool Canvas::IsRoot() const {

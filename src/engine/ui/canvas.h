@@ -41,8 +41,9 @@ class Canvas final : public Component {
   bool overrideSorting = false;  // for a canvas inside another tree
   glm::vec4 insetPixels{0.0f};   // left, top, right, bottom of the screen kept free (a banner)
 
-  /// Lays the canvas onto a screen: its scale and rectangle. The UI system calls this.
-  void FitScreen(glm::ivec2 screen);
+  /// Lays the canvas onto a screen, less `insetPixels` and `covered`: its scale
+  /// and rectangle. The UI system calls this.
+  void FitScreen(glm::ivec2 screen, glm::vec4 covered = glm::vec4(0.0f));
 
   /// Pixels per canvas unit.
   float Scale() const { return scale; }

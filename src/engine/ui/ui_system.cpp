@@ -105,7 +105,7 @@ void UiSystem::Layout(glm::ivec2 screen) {
   laidOutScreen = screen;
   for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
     if (!canvas->IsRoot()) continue;
-    canvas->FitScreen(screen);
+    canvas->FitScreen(screen, screenInset);
     GameObject& root = canvas->Owner();
     FitContent(root);
     LayOutObject(root, canvas->Area(), glm::mat3(1.0f), canvas);

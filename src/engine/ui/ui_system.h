@@ -70,6 +70,10 @@ class UiSystem {
   std::vector<std::string> textSprites{"ui/coin"};
   /// How far a press may move, in canvas units, before it is a drag.
   float dragThreshold = 22.0f;
+  /// Pixels of the screen's edges (left, top, right, bottom) that something
+  /// outside the UI covers, such as a banner; every root canvas keeps clear of
+  /// them, besides its own `insetPixels`.
+  glm::vec4 screenInset{0.0f};
 
   // ---- each frame ------------------------------------------------------------
   /// Lays out every canvas for a screen of `screen` pixels. Routing and drawing do this first.

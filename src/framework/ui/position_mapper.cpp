@@ -26,8 +26,12 @@ glm::vec3 PositionMapper::ScreenToUIWorldPosition(const glm::vec3& pixel) const 
 }
 
 glm::vec3 PositionMapper::ViewportPointToCanvasPosition(float x, float y) const {
-  const glm::vec2 size = Area().size;
-  return {x * size.x - size.x * 0.5f, y * size.y - size.y * 0.5f, 0.0f};
+  // The viewport spans the whole screen; the canvas may keep clear of an edge.
+  const engine::ui::Rect area = Area();
+  const engine::ui::Canvas* canvas = canvasRect.Get();
+  const glm::vec2 screen = canvas && canvas->Scale() > 0 ? glm::vec2(canvas->Screen()) / canvas->Scale() : area.size;
+  const glm::vec2 at = glm::vec2(x, y) * screen - (area.min + area.size * 0.5f);
+  return {at.x, at.y, 0.0f};
 }
 
 glm::vec3 PositionMapper::WorldUIToCanvasPositon(const glm::vec3& point) const {

@@ -166,7 +166,7 @@ engine::Task<> HUD::SetSlotHero(engine::Ref<StorageItem> ref, std::string heroId
   StorageItem* slot = ref.Get();
   if (!slot || refresh != refreshes) co_return;
   slot->SetAvatar(picture);
-  slot->SetFallback(groupIcon, picture ? 0 : rank);
+  slot->SetFallback(groupIcon, rank);  // the rank shows on the portrait too
 }
 
 void HUD::ScrollStorageTo(float position) {

@@ -13,6 +13,7 @@
 #include "engine/render/image_store.h"
 #include "engine/render/model.h"
 #include "engine/render/model_library.h"
+#include "engine/render/portrait_cache.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ TEST(HeroLooks, EveryHeroAndBossShowsAModelThatLoadsAndWearsItsSide) {
   }
   RegisterLevelTemplates(packaged.assets, *packaged.rows, ids);
   for (const std::string& id : ids) EXPECT_TRUE(packaged.assets.HasTemplate("Prefabs/" + id)) << id;
+  // Each one's portrait is its icon, queued to be drawn once.
+  engine::PortraitCache portraits(packaged.images);
+  RegisterHeroPortraits(packaged.assets, library, portraits, *packaged.rows, ids);
+  EXPECT_EQ(portraits.Pending(), ids.size());
+  for (const std::string& id : ids) {
+    const engine::Sprite* icon = packaged.assets.SpriteNow("Icons/" + id);
+    ASSERT_NE(icon, nullptr) << id;
+    EXPECT_NE(icon->image, 0u) << id;
+  }
 }
 
 TEST(HeroLooks, HeroesPastTheirChainsLooksWearTheTopLookBelowThem) {

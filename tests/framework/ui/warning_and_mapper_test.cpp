@@ -48,3 +48,27 @@ TEST_F(HudTest, CanvasPositionsAreRelativeToTheCanvasCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+// A banner along the bottom: the canvas keeps clear of it, and a point of the
+// world still lands on the canvas where it shows on the screen.
+TEST_F(HudTest, ACanvasKeptClearOfABannerMapsTheWholeScreen) {
+  constexpr float kBanner = 75;  // pixels of a 540 x 960 screen
+  ui.screenInset = {0, 0, 0, kBanner};
+  engine::GameObject& canvasObject = engine::ui::AddCanvas(world, {.name = "hud"});
+  auto& mapper = canvasObject.Add<PositionMapper>();
+  mapper.canvasRect = canvasObject.Get<engine::ui::Canvas>();
+  Step();
+  const engine::ui::Canvas& canvas = *mapper.canvasRect;
+  EXPECT_NEAR(canvas.Area().min.y * canvas.Scale(), kBanner, 1e-3);
+  for (const glm::vec2 pixel : {glm::vec2(270, 480), glm::vec2(40, 900), glm::vec2(500, 10)}) {
+    SCOPED_TRACE(pixel.x);
+    const glm::vec2 viewport(pixel.x / 540, 1 - pixel.y / 960);
+    const glm::vec3 mapped = mapper.ViewportPointToCanvasPosition(viewport.x, viewport.y);
+    const glm::vec2 centre = canvas.Area().min + canvas.Area().size * 0.5f;
+    EXPECT_NEAR(glm::distance(glm::vec2(mapped) + centre, canvas.FromScreen(pixel)), 0.0f, 1e-3);
+  }
+}
+
+}  // namespace
