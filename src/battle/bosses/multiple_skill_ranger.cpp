@@ -11,7 +11,9 @@ namespace {
 
 // One target the volley does not bother to turn for.
 constexpr size_t kTurnForTargets = 2;
-constexpr float kMarkLift = 0.05f;  // a target's mark lies just above the ground
+// A target's mark rings its body, a little toward the board's camera (which
+// looks from our side), so that heroes crowding round it do not hide it.
+constexpr glm::vec3 kMarkOffset{0.0f, 0.0f, -0.8f};
 
 }  // namespace
 
@@ -46,7 +48,7 @@ void MultipleSkillRanger::StartActiveSkill() {
   for (size_t i = 0; i < nearestTarget.size() && i < targetMarks.size(); ++i) {
     engine::ParticleSystem* mark = targetMarks[i].Get();
     if (!mark || !nearestTarget[i]) continue;
-    mark->Owner().transform.SetPosition(nearestTarget[i]->Position() + glm::vec3(0, kMarkLift, 0));
+    mark->Owner().transform.SetPosition(nearestTarget[i]->GetHitPoint() + kMarkOffset);
     RestartEffect(mark);
   }
   if (nearestTarget.size() >= kTurnForTargets) RotateBodyToTarget(nearestTarget.front().Get());

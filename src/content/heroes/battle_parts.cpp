@@ -60,7 +60,7 @@ constexpr glm::vec3 kRageColour{1.0f, 0.18f, 0.08f};
 constexpr float kRageGlow = 0.45f;      // the share of red at the pulse's middle...
 constexpr float kRagePulse = 0.2f;      // ...give or take this much
 constexpr float kRagePulseRate = 5.0f;  // pulses a second
-constexpr float kTargetMarkScale = 0.9f * kSeatSize;
+constexpr float kTargetMarkScale = 0.6f * kSeatSize;
 constexpr int kMostVolleyTargets = 5;
 
 /// Turns the boss's model red while it rages, and back when the rage ends.
@@ -243,7 +243,7 @@ void AddSkillParts(MultipleSkillRanger& boss, engine::GameObject& root) {
                             : boss.arrowPoint.front()->transform.localPosition;
   for (const char* name : {"volley_small", "volley_big"})
     boss.skillFX.emplace_back(HeldEffect(root, name, "volley_burst", kBossEffectScale, bow));
-  // A red ring marks each target from the moment the boss picks it.
+  // A red ring rings each target from the moment the boss picks it.
   for (int i = 0; i < kMostVolleyTargets; ++i)
     boss.targetMarks.emplace_back(HeldEffect(root, "target_mark", "target_mark", kTargetMarkScale));
 }
