@@ -256,7 +256,7 @@ TEST(BossFights, EachSkillHurtsExactlyWhomItReaches) {
     for (const Seen& s : seen) {
       const std::string who = s.hero->ID() + " on " + std::to_string(s.hero->Row() + s.hero->Col() * 5 + 1);
       if (s.hurt) EXPECT_TRUE(s.near) << who << " was hurt out of reach";
-      if (s.inside && !(s.hero->IsDead() && !s.hurt)) EXPECT_TRUE(s.hurt) << who << " was in reach and spared";
+      if (s.inside) EXPECT_TRUE(s.hurt) << who << " was in reach and spared";
       reached += s.hurt;
       spared += !s.near;
     }
