@@ -32,6 +32,7 @@ void Level::OnStateEntered(State entered) {
       Run(LoadLevel());
       break;
     case State::WaitStart:
+      CheckUnlockOfflineAndDaily();
       if (levelNumber > kLevelAfterTutorial)
         if (GameFlow* flow = Game()) flow->ActiveBtnCollection(true);
       InitTutorial();
@@ -71,6 +72,7 @@ void Level::UpdateLevel(float dt) {
   Base::Level::UpdateLevel(dt);
   if (!IsOnFightClock()) TickLevel(dt);
   if (state == State::DragItem && !idleHintRunning) Run(UpdateIdleTutorial(dt));
+  if (state == State::DragItem) CheckShowGoldOfflinePopup(dt);
   if (blendingTicker > 0) {
     blendingTicker -= dt;
     if (FactionBoard* board = factionBoardOur.Get()) board->UpdateHPBar();
@@ -88,6 +90,7 @@ void Level::UpdateLevel(float dt) {
   if (state == State::WaitStart) {
     const GameFlow* flow = Game();
     if (!flow || (!flow->IsLoadingLevel() && flow->IsPopupQueueEmpty())) {
+      CheckShouldShowDailyReward();
       ShowInitialUI();
       SetState(State::DragItem);
     }

@@ -331,6 +331,14 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   virtual void CheckUnlockNewHero(const std::string& charID);
   /// A full board with nothing to merge opens the storage strip for good.
   void CheckUnlockChest();
+  /// From level number 3 the offline gold, and once the player's level allows
+  /// it the daily reward, are opened to the player.
+  void CheckUnlockOfflineAndDaily();
+  /// Opens the daily reward by itself, once a run, when a reward waits; the
+  /// heroes of its chest reach the board when the chest popup closes.
+  void CheckShouldShowDailyReward();
+  /// Every half second while the player arranges the board: offers the offline gold when due.
+  void CheckShowGoldOfflinePopup(float dt);
   /// The row's win reward; 0 without a row.
   int GetWinReward() const { return levelData ? levelData->WinReward : 0; }
 
@@ -382,8 +390,10 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   float saveTicker = 0;  // seconds until a pending save; 0 for none
   float idleTicker = 0;  // seconds since the player's last action
   bool idleHintRunning = false;
-  bool placingChestHeroes = false;  // the chest heroes' own save comes at their end
-  bool fightAsked = false;          // a fight waits for coming heroes
+  bool placingChestHeroes = false;
+  float offlineGoldTicker =
+      0;                    // seconds to the next offline-gold check  // the chest heroes' own save comes at their end
+  bool fightAsked = false;  // a fight waits for coming heroes
   bool isLockDrag = false;
   int unlockDragRow = 0;
   int unlockDragCol = 0;

@@ -20,6 +20,7 @@
 #include "framework/ui/ui_behavior_base.h"
 #include "framework/ui/ui_name_constants.h"
 #include "ui/templates/game_ui_templates.h"
+#include "ui/templates/rewards_templates.h"
 
 namespace content {
 
@@ -84,6 +85,7 @@ void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
   views.AddView(category, std::string(Names::UI_View_Result), BuildLoadedView);
   views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay);
   views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading);
+  Quorbel::templates::RegisterRewardPopups(views);
 }
 
 bool ProvideLevelContent(engine::World& world, engine::GameObject& holder) {

@@ -3,9 +3,12 @@
 #include <vector>
 
 #include "core/hub/game_master.h"
+#include "core/rewards/reward_systems.h"
 #include "data/online/online_config.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "framework/sound/sound_helper.h"
 #include "platform/sdk/ads.h"
 #include "services/analytics/analytics_helper.h"
 #include "services/attribution/adjust_helper.h"
@@ -79,8 +82,7 @@ engine::Task<> ServicesBoot::OnDoneLoadingDependencies() {
     h->UpdateDailyRewardLevel();
   }
   InitRemoteConfig();
-  // The daily reward, the chest table, the notifications and the offline gold
-  // are set up here once the reward systems exist.
+  SetUpRewards();
 
   std::vector<engine::Task<>> loads;
   if (auto* h = hub.Get()) loads.push_back(h->InitDBAndHerosInfo());
@@ -94,6 +96,21 @@ engine::Task<> ServicesBoot::OnDoneLoadingDependencies() {
     });
   }
   // The game flow starts its first level here, and the loading view goes once it runs.
+}
+
+void ServicesBoot::SetUpRewards() {
+  GameMaster* h = hub.Get();
+  const engine::Assets* assets = GetWorld().Service<engine::Assets>();
+  if (!h || !assets) return;
+  engine::Ref<gf::FirebaseManager> remote = backend;
+  auto* sound = GetWorld().FindObjectOfType<gf::SoundHelper>(true);
+  Quorbel::Rewards::SetUpRewardSystems(
+      GetWorld(), *assets,
+      [remote](const std::string& key) {
+        const gf::FirebaseManager* b = remote.Get();
+        return b && b->IsRemoteConfigReady() ? b->GetStringValueRemoteConfig(key, "") : std::string();
+      },
+      *h, sound && sound->GetSoundSettings().IsNotificationOn());
 }
 
 void ServicesBoot::InitRemoteConfig() {

@@ -51,6 +51,8 @@ class ServicesBoot final : public engine::Component {
   engine::Task<> WaitForBackend();
   engine::Task<> OnDoneLoadingDependencies();
   void InitRemoteConfig();
+  /// The reward systems' tables, claim state, offline limits and notifications.
+  void SetUpRewards();
   engine::Task<> GetOnlineConfig();
   void OnAdjustIDReturn(const std::string& id);
 

@@ -10,6 +10,7 @@
 #include "core/app_settings.h"
 #include "core/hub/game_master.h"
 #include "core/quality/game_quality_options.h"
+#include "core/rewards/reward_systems.h"
 #include "data/online/online_config.h"
 #include "data/online/online_data_host.h"
 #include "data/online/online_db.h"
@@ -186,6 +187,9 @@ void FillRoot(engine::GameObject& root, const ServicesSetup& setup, const AppSet
   boot.review = &services.review;
   boot.versionChecker = &services.versionCheck;
   boot.onlineConfig = &onlineTables;
+
+  // The reward systems: the chest table, the daily reward, the offline gold, the notifications.
+  Quorbel::Rewards::AddRewardSystems(root);
 }
 
 }  // namespace

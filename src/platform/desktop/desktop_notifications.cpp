@@ -21,4 +21,28 @@ bool DesktopNotifications::Show(std::string_view title, std::string_view body) {
   return true;
 }
 
+void DesktopNotifications::RegisterChannel(std::string_view id, std::string_view name, std::string_view description) {
+  if (sink)
+    sink({"notifications",
+          "channel",
+          {{"id", std::string(id)}, {"name", std::string(name)}, {"description", std::string(description)}}});
+}
+
+int DesktopNotifications::Schedule(const ScheduledNotification& notification) {
+  const int id = nextId++;
+  if (sink)
+    sink({"notifications",
+          "schedule",
+          {{"id", static_cast<int64_t>(id)},
+           {"title", notification.title},
+           {"body", notification.body},
+           {"channel", notification.group},
+           {"at", LocalTimeText(notification.localSeconds)}}});
+  return id;
+}
+
+void DesktopNotifications::CancelAllScheduled() {
+  if (sink) sink({"notifications", "cancel_all", {}});
+}
+
 }  // namespace platform

@@ -1,4 +1,6 @@
-// Shows notifications through `notify-send`, where the desktop has it.
+// Shows notifications through `notify-send`, where the desktop has it. The
+// desktop has no scheduler of its own: a scheduled reminder is only reported
+// to the event log, as its cancellation is.
 #pragma once
 
 #include <string>
@@ -16,10 +18,14 @@ class DesktopNotifications final : public Notifications {
 
   bool Available() const override;
   bool Show(std::string_view title, std::string_view body) override;
+  void RegisterChannel(std::string_view id, std::string_view name, std::string_view description) override;
+  int Schedule(const ScheduledNotification& notification) override;
+  void CancelAllScheduled() override;
 
  private:
   EventSink sink;
   std::string appName, notifier;
+  int nextId = 1;
 };
 
 }  // namespace platform

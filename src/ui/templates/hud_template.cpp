@@ -21,6 +21,7 @@
 #include "ui/hud/ui_hand_drag.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
+#include "ui/templates/rewards_templates.h"
 #include "ui/templates/screen_bands.h"
 
 namespace Quorbel::templates {
@@ -274,6 +275,7 @@ void BuildHud(engine::GameObject& root) {
 
   // The reward layer's daily button goes here, in the right column under the gold.
   hud.dailySlot = &ui::AddRect(root, "daily", {-kEdge, -kFirstColumnTop}, glm::vec2(kRoundButton), {1, 1}).Owner();
+  BuildDailyButton(*hud.dailySlot);
 
   BuildHands(root, hud);
 }
