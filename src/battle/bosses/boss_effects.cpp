@@ -4,6 +4,7 @@
 #include "battle/heroes/hero_bars.h"
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
+#include "framework/sound/sound_helper.h"
 
 namespace Quorbel {
 
@@ -11,6 +12,16 @@ void RestartEffect(engine::ParticleSystem* effect) {
   if (!effect) return;
   if (effect->IsPlaying()) effect->Stop(engine::ParticleStop::Clear);
   effect->Play();
+}
+
+void StopEmitting(const engine::Ref<engine::ParticleSystem>& effect) {
+  if (engine::ParticleSystem* playing = effect.Get(); playing && playing->IsPlaying())
+    playing->Stop(engine::ParticleStop::StopEmitting);
+}
+
+void PlayBossSound(std::string_view name) {
+  using Tervalo::GameFramework::SoundHelper;
+  if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);
 }
 
 void UpdateSkillGauge(MergeHero& boss) {

@@ -28,7 +28,10 @@ void FlameDragon::UpdateLevel(float dt) {
       flame->Stop(engine::ParticleStop::StopEmitting);
 }
 
-void FlameDragon::StartRagingPhase() { RestartEffect(ragingFX); }
+void FlameDragon::StartRagingPhase() {
+  RestartEffect(ragingFX);
+  PlayBossSound(kRageSound);
+}
 
 void FlameDragon::StartActiveSkill() {
   RestartEffect(startSkillFX);
@@ -39,6 +42,7 @@ void FlameDragon::TriggerSkillAttack() {
   if (IsFinalState(heroState)) return;
   isSkillActive = true;
   RestartEffect(flameFX);
+  PlayBossSound(kFlameSound);
 }
 
 void FlameDragon::TriggerStay(MergeHero& other) {

@@ -3,6 +3,7 @@
 #include "battle/board/faction_board.h"
 #include "battle/bosses/boss_effects.h"
 #include "battle/level/level.h"
+#include "engine/scene/game_object.h"
 
 namespace Quorbel {
 
@@ -10,6 +11,9 @@ namespace {
 
 // One target the volley does not bother to turn for.
 constexpr size_t kTurnForTargets = 2;
+// A target's mark rings its body, a little toward the board's camera (which
+// looks from our side), so that heroes crowding round it do not hide it.
+constexpr glm::vec3 kMarkOffset{0.0f, 0.0f, -0.8f};
 
 }  // namespace
 
@@ -28,7 +32,10 @@ void MultipleSkillRanger::UpdateLevel(float dt) {
   UpdateSkillGauge(*this);
 }
 
-void MultipleSkillRanger::StartRagingPhase() { RestartEffect(ragingFX); }
+void MultipleSkillRanger::StartRagingPhase() {
+  RestartEffect(ragingFX);
+  PlayBossSound(kRageSound);
+}
 
 void MultipleSkillRanger::StartActiveSkill() {
   RestartEffect(startSkillFX);
@@ -38,6 +45,12 @@ void MultipleSkillRanger::StartActiveSkill() {
   if (!enemies || targetNumbers.empty()) return;
   const int wanted = targetNumbers[static_cast<size_t>(skillID) % targetNumbers.size()];
   nearestTarget = enemies->FindNearestHeroes(*this, wanted);
+  for (size_t i = 0; i < nearestTarget.size() && i < targetMarks.size(); ++i) {
+    engine::ParticleSystem* mark = targetMarks[i].Get();
+    if (!mark || !nearestTarget[i]) continue;
+    mark->Owner().transform.SetPosition(nearestTarget[i]->GetHitPoint() + kMarkOffset);
+    RestartEffect(mark);
+  }
   if (nearestTarget.size() >= kTurnForTargets) RotateBodyToTarget(nearestTarget.front().Get());
 }
 
@@ -54,6 +67,7 @@ engine::Task<> MultipleSkillRanger::Volley(std::vector<engine::Ref<MergeHero>> t
   if (!self || !(owner = level.Get())) co_return;
   if (skill >= 0 && static_cast<size_t>(skill) < skillFX.size()) RestartEffect(skillFX[static_cast<size_t>(skill)]);
   owner->PlayRangerShotSfx(skillArrowType);
+  PlayBossSound(kVolleySound);
   const engine::Curve curve = skillCurve;
   const Easing easing = [curve](float t) { return curve.Evaluate(t); };
   // A target that has died meanwhile still gets its arrow, which does nothing on arrival.
@@ -67,6 +81,7 @@ engine::Task<> MultipleSkillRanger::Volley(std::vector<engine::Ref<MergeHero>> t
 void MultipleSkillRanger::TriggerSkillEnd() {
   if (IsFinalState(heroState)) return;
   RotateBodyToTarget(heroTarget.Get());
+  for (const auto& mark : targetMarks) StopEmitting(mark);
   RangedHero::TriggerSkillEnd();
   if (!targetNumbers.empty()) skillID = (skillID + 1) % static_cast<int>(targetNumbers.size());
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetInteger(SkillID_PARAM, skillID);

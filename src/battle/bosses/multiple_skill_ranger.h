@@ -18,9 +18,10 @@ class MultipleSkillRanger final : public RangedHero {
   VFX VFXSkillArrow = VFX::VFXFiredArrow1;  // at the bow as the volley leaves
   engine::Ref<engine::ParticleSystem> ragingFX;
   engine::Ref<engine::ParticleSystem> startSkillFX;
-  std::vector<engine::Ref<engine::ParticleSystem>> skillFX;    // one per skill
-  std::vector<int> targetNumbers{3, 5};                        // enemies each skill aims at, in turn
-  engine::Curve skillCurve = engine::Curve::Line(0, 0, 1, 1);  // the volley's easing
+  std::vector<engine::Ref<engine::ParticleSystem>> skillFX;      // one per skill
+  std::vector<int> targetNumbers{3, 5};                          // enemies each skill aims at, in turn
+  std::vector<engine::Ref<engine::ParticleSystem>> targetMarks;  // under each target while the volley comes
+  engine::Curve skillCurve = engine::Curve::Line(0, 0, 1, 1);    // the volley's easing
   float ARROW_FLY_HEIGHT = 10.0f;
 
   void BeginLevel() override;

@@ -19,7 +19,10 @@ void SummonMagician::UpdateLevel(float dt) {
   UpdateSkillGauge(*this);
 }
 
-void SummonMagician::StartRagingPhase() { RestartEffect(ragingFX); }
+void SummonMagician::StartRagingPhase() {
+  RestartEffect(ragingFX);
+  PlayBossSound(kRageSound);
+}
 void SummonMagician::StartActiveSkill() { RestartEffect(startSkillFX); }
 
 void SummonMagician::TriggerSkillAttack() {
@@ -36,6 +39,7 @@ void SummonMagician::TriggerSkillAttack() {
   const size_t skill = static_cast<size_t>(skillID) % summonObjects.size();
   owner->Run(owner->SummonObject(summonObjects[skill], target->Position(), factionSide, SkillDamage()));
   if (skill < skillFX.size()) RestartEffect(skillFX[skill]);
+  PlayBossSound(kSummonSound);
   skillID = (skillID + 1) % static_cast<int>(summonObjects.size());
 }
 

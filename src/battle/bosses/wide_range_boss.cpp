@@ -26,13 +26,18 @@ void WideRangeBoss::UpdateLevel(float dt) {
   if (level) UpdateSkillGauge(*this);
 }
 
-void WideRangeBoss::StartRagingPhase() { RestartEffect(ragingFX); }
+void WideRangeBoss::StartRagingPhase() {
+  RestartEffect(ragingFX);
+  PlayBossSound(kRageSound);
+}
 
 void WideRangeBoss::StartActiveSkill() {
   RestartEffect(startSkillFX);
   if (skillID >= 0 && static_cast<size_t>(skillID) < SkillRange.size())
     if (engine::GameObject* range = SkillRange[static_cast<size_t>(skillID)].Get(); range && !range->ActiveSelf())
       range->SetActive(true);
+  if (skillID >= 0 && static_cast<size_t>(skillID) < rangeMarks.size())
+    RestartEffect(rangeMarks[static_cast<size_t>(skillID)]);
 }
 
 void WideRangeBoss::TriggerEnter(MergeHero& other) {
@@ -49,7 +54,9 @@ void WideRangeBoss::TriggerExit(MergeHero& other) {
 
 void WideRangeBoss::TriggerSkillAttack() {
   if (IsFinalState(heroState)) return;
+  for (const auto& mark : rangeMarks) StopEmitting(mark);
   for (const auto& effect : skillFX) RestartEffect(effect);
+  PlayBossSound(kBlastSound);
   const int damage = SkillDamage();
   for (const auto& ref : std::vector<engine::Ref<MergeHero>>(inRangeEnemies))
     if (MergeHero* enemy = ref.Get()) HitTarget(*enemy, damage, VFXType);
@@ -61,6 +68,7 @@ void WideRangeBoss::TriggerSkillEnd() {
     if (engine::GameObject* range = SkillRange[static_cast<size_t>(skillID)].Get(); range && range->ActiveSelf())
       range->SetActive(false);
   inRangeEnemies.clear();
+  for (const auto& mark : rangeMarks) StopEmitting(mark);
   MeleeHero::TriggerSkillEnd();
   if (!SkillRange.empty()) skillID = (skillID + 1) % static_cast<int>(SkillRange.size());
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetInteger(SkillID_PARAM, skillID);

@@ -14,7 +14,8 @@ class WideRangeBoss final : public MeleeHero {
   engine::Ref<engine::ParticleSystem> ragingFX;
   engine::Ref<engine::ParticleSystem> startSkillFX;
   std::vector<engine::Ref<engine::ParticleSystem>> skillFX;
-  std::vector<engine::Ref<engine::GameObject>> SkillRange;  // one range collider per skill, off outside it
+  std::vector<engine::Ref<engine::GameObject>> SkillRange;      // one range collider per skill, off outside it
+  std::vector<engine::Ref<engine::ParticleSystem>> rangeMarks;  // each skill's reach on the ground, as it winds up
 
   void BeginLevel() override;
   void UpdateLevel(float dt) override;

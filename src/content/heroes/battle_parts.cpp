@@ -1,6 +1,8 @@
 #include "content/heroes/battle_parts.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -31,7 +33,7 @@ using content::kSeatSize;
 // they stand a little smaller than the seat has grown, so that a hit does not
 // hide the hero it lands on.
 constexpr float kEffectScale = 0.75f * kSeatSize;
-constexpr float kBossEffectScale = 1.6f * kSeatSize;  // round a boss, which stands 1.6 seats tall
+constexpr float kBossEffectScale = 1.75f * kSeatSize;  // round a boss, which stands 1.75 seats tall
 constexpr float kArrowScale = kSeatSize;
 constexpr float kMeteorScale = 1.2f * kSeatSize;
 
@@ -47,10 +49,50 @@ constexpr float kFlameReach = 1.25f * kSeatSize;    // a ball of fire...
 constexpr float kFlameAhead = 1.5f * kSeatSize;     // ...this far in front of the dragon
 constexpr float kFlameMouth = 0.45f;                // the flame's height on a one-unit model
 constexpr float kSkillRangeHeight = 0.5f;           // where skill ranges sit above the feet
+constexpr float kHeroReach = 0.35f * kSeatSize;     // a hero's body, from its middle to its edge
 // Where a hit shows, from the feet of who is hit, in effect units: at the
 // chest, brought toward the board's camera (above and behind our side) until
 // it stands in front of the body instead of inside it.
 constexpr glm::vec3 kChestOffset{0.0f, 1.45f, -0.55f};
+// A raging boss glows red through its whole body, pulsing, so that the rage
+// reads from across the board even where heroes crowd round it.
+constexpr glm::vec3 kRageColour{1.0f, 0.18f, 0.08f};
+constexpr float kRageGlow = 0.45f;      // the share of red at the pulse's middle...
+constexpr float kRagePulse = 0.2f;      // ...give or take this much
+constexpr float kRagePulseRate = 5.0f;  // pulses a second
+constexpr float kTargetMarkScale = 0.6f * kSeatSize;
+constexpr int kMostVolleyTargets = 5;
+
+/// Turns the boss's model red while it rages, and back when the rage ends.
+class RagePulse final : public engine::Component {
+ public:
+  engine::Ref<MergeHero> boss;
+  engine::Ref<engine::GameObject> model;
+
+  void Update(float dt) override {
+    const MergeHero* hero = boss.Get();
+    const bool raging = hero && hero->State() == HeroState::RAGE;
+    if (!raging && !shown) return;
+    if (renderers.empty() && model) {
+      std::vector<engine::MeshRenderer*> found;
+      model->GetAllInChildren(found, true);
+      for (engine::MeshRenderer* renderer : found) renderers.emplace_back(*renderer);
+    }
+    age = raging ? age + dt : 0.0f;
+    const float glow = kRageGlow + kRagePulse * std::sin(age * kRagePulseRate * 6.2831853f);
+    for (const auto& ref : renderers)
+      if (engine::MeshRenderer* renderer = ref.Get()) {
+        renderer->flashColour = raging ? kRageColour : glm::vec3(1.0f);
+        renderer->flash = raging ? glow : 0.0f;
+      }
+    shown = raging;
+  }
+
+ private:
+  std::vector<engine::Ref<engine::MeshRenderer>> renderers;
+  float age = 0;
+  bool shown = false;
+};
 
 /// An effect of the library on a child of `parent` that plays only when told
 /// and stays when it ends; null without the library or the design.
@@ -95,6 +137,9 @@ engine::GameObject& Unscaled(engine::GameObject& model, const char* name) {
 void AddRage(auto& boss, engine::GameObject& root) {
   boss.ragingFX = HeldEffect(root, "rage", "boss_rage", kBossEffectScale);
   boss.startSkillFX = HeldEffect(root, "skill_start", "skill_charge", kBossEffectScale);
+  auto& pulse = root.Add<RagePulse>();
+  pulse.boss = &boss;
+  pulse.model = &Model(boss, root);
 }
 
 }  // namespace
@@ -182,6 +227,10 @@ void AddSkillParts(WideRangeBoss& boss, engine::GameObject& root) {
   AddRage(boss, root);
   boss.SkillRange.emplace_back(SkillRange(root, "range_near", kNearBlowReach, {0, kSkillRangeHeight, 0}));
   boss.SkillRange.emplace_back(SkillRange(root, "range_wide", kWideBlowReach, {0, kSkillRangeHeight, 0}));
+  // Each blow's reach glows on the ground while the boss winds up, as far out
+  // as the middle of a hero it would still strike.
+  for (auto [name, reach] : {std::pair{"reach_near", kNearBlowReach}, {"reach_wide", kWideBlowReach}})
+    boss.rangeMarks.emplace_back(HeldEffect(root, name, "blast_reach", reach + kHeroReach, {0, 0.1f, 0}));
   // Every skill restarts every blast: one shock wave, wide enough for the wider blow.
   boss.skillFX.emplace_back(HeldEffect(root, "shockwave", "shockwave", kWideBlowReach / 3.5f, {0, 0.1f, 0}));
 }
@@ -194,6 +243,9 @@ void AddSkillParts(MultipleSkillRanger& boss, engine::GameObject& root) {
                             : boss.arrowPoint.front()->transform.localPosition;
   for (const char* name : {"volley_small", "volley_big"})
     boss.skillFX.emplace_back(HeldEffect(root, name, "volley_burst", kBossEffectScale, bow));
+  // A red ring rings each target from the moment the boss picks it.
+  for (int i = 0; i < kMostVolleyTargets; ++i)
+    boss.targetMarks.emplace_back(HeldEffect(root, "target_mark", "target_mark", kTargetMarkScale));
 }
 
 void AddSkillParts(SummonMagician& boss, engine::GameObject& root) {

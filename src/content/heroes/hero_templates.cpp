@@ -37,7 +37,8 @@ namespace {
 
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
 constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
-constexpr float kBossScale = 1.6f;
+// A boss towers over the board at well over half again a hero's height.
+constexpr float kBossScale = 1.75f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
 // its seat, so that the board reads as a crowd at arm's length.
 constexpr float kModelScale = 1.15f * content::kSeatSize;
@@ -85,12 +86,18 @@ class SideCloth final : public engine::Component {
   std::optional<FactionSide> shown;
 };
 
+// Its body is a little broader than a hero's, so that heroes meeting it stop
+// at its front rather than inside it, yet not so broad that it touches the
+// heroes on the seats beside its own.
+constexpr float kBossBodyRadius = 0.6f * kBossScale * kBodyRadius;
+
 template <class Hero>
-Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_view modelFile, float scale) {
+Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_view modelFile, float scale,
+                float bodyRadius = kBodyRadius) {
   Hero& hero = root.Add<Hero>();
   auto& body = root.Add<engine::SphereCollider>();
-  body.radius = kBodyRadius;
-  body.center = {0, kBodyRadius, 0};
+  body.radius = bodyRadius;
+  body.center = {0, bodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
   model.transform.localScale = glm::vec3(scale * kModelScale);
   if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
@@ -123,24 +130,24 @@ engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::str
   if (row.Group == "BN") return BonusBossTemplate();
   if (id.starts_with("BM"))
     return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale);
+      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale, kBossBodyRadius);
       AddSkillParts(boss, root);
     };
   if (id == "BR0")
     return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale);
+      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
       AddArrowPoints(boss, root, 1, kBossScale);
       AddSkillParts(boss, root);
     };
   if (id == "BR1")
     return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale);
+      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
       AddArrowPoints(boss, root, 1, kBossScale);
       AddSkillParts(boss, root);
     };
   if (id.starts_with("BR"))
     return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale);
+      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
       AddArrowPoints(boss, root, 1, kBossScale);
       AddSkillParts(boss, root);
     };

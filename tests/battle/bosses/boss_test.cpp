@@ -29,6 +29,15 @@ Entries Read(const SkillCountDown& countdown) {
   return entries;
 }
 
+/// Gives a placed boss, before its fight, a copy of its row with this trigger
+/// and these hit points, so that a test does not hang on the shipped tuning.
+void Retrigger(MergeHero& boss, const char* trigger, int hp) {
+  auto row = std::make_shared<Quorbel::Data::CharacterData>(*boss.GetCharacterData());
+  row->SkillTrigger = trigger;
+  row->HP = hp;
+  boss.Init(std::move(row));
+}
+
 /// Rages the boss and plays its clips until the skill is over.
 void PlaySkill(BattleWorld& w, MergeHero& boss) {
   boss.SetState(HeroState::RAGE);
@@ -112,8 +121,9 @@ TEST(SkillCountDown, TheQueueMovesOnAtTheEndOfASkillButNeverPastItsLast) {
 
 TEST(SkillCycle, AnHPBossRagesAtItsFirstAttackBelowItsThresholdAndTakesNoHitsWhileRaging) {
   BattleWorld w({.levelIndex = kBossLevelIndex});
-  w.Place("M11|13", "BM0|3");  // BM0 rages at half its 6000 hit points
+  w.Place("M11|13", "BM0|3");
   MergeHero& boss = *w.HeroOn(w.Enemy(), 3);
+  Retrigger(boss, "HP|0.5", 6000);  // rages at half its 6000 hit points
   ASSERT_TRUE(boss.IsBoss());
   EXPECT_TRUE(static_cast<FakeHPBar*>(boss.HPBar())->skillShown);
   EnemyOnlyFight(w);
@@ -131,8 +141,9 @@ TEST(SkillCycle, AnHPBossRagesAtItsFirstAttackBelowItsThresholdAndTakesNoHitsWhi
 
 TEST(SkillCycle, ATimerBossRagesAfterItsFightingTimeAndThenChainsItsSkills) {
   BattleWorld w({.levelIndex = kBossLevelIndex});
-  w.Place("M11|13", "BR0|3");  // BR0's skill is due after 8 s of running and attacking
+  w.Place("M11|13", "BR0|3");
   MergeHero& boss = *w.HeroOn(w.Enemy(), 3);
+  Retrigger(boss, "TIMER|8", boss.GetHp());  // due after 8 s of running and attacking
   EnemyOnlyFight(w);
   ASSERT_TRUE(w.RunUntil([&] { return boss.State() == HeroState::RAGE; }, 2000));
   EXPECT_GE(w.Level().FightTime(), 8.0);

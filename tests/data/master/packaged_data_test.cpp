@@ -50,8 +50,8 @@ TEST(PackagedData, TablesAndDatabaseServeTheGame) {
     EXPECT_EQ(row.BoosterData, row.Level <= 2 ? "" : "G0|G1") << row.Level;
     EXPECT_EQ(
         row.EnemyFormations.find("BM") != std::string::npos || row.EnemyFormations.find("BR") != std::string::npos,
-        row.Level % 5 == 0)
-        << "bosses stand on every fifth level: " << row.Level;
+        row.Level >= 10 && row.Level % 5 == 0)
+        << "bosses stand on every fifth level from level 10: " << row.Level;
   }
   // Every hero of every formation has a row.
   auto checkFormation = [&](const LevelDataData& row) {
