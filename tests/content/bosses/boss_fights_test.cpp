@@ -48,6 +48,7 @@ void OpenLevel(GameRun& run, int number, const std::string& ours, const std::str
   run.Hub().GetUserProfile().SetCurrentLevel(number - 1);
   run.Find<Game>()->RestartLevel();
   run.Do("wait 3");
+  CloseDailyReward(run);  // so that the pictures show the fight
   Level* level = run.Find<Level>();
   ASSERT_NE(level, nullptr);
   ASSERT_EQ(level->GetState(), Level::State::DragItem);
