@@ -186,7 +186,9 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
     if (file.empty()) continue;
     std::shared_ptr<const engine::Model> model = models.Load(file);
     if (!model) continue;
-    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", kOurCloth}}, .size = kPortraitPixels};
+    // Bosses only ever stand on the other side.
+    const glm::vec4 cloth = id.starts_with("B") ? kEnemyCloth : kOurCloth;
+    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", cloth}}, .size = kPortraitPixels};
     const engine::ImageId image = portraits.Get("hero/" + id, std::move(portrait));
     assets.RegisterSprite(std::string(Tervalo::GameFramework::AssetManager::SpritePrefix) + id,
                           {.image = image, .size = glm::vec2(kPortraitCanvasSize)});

@@ -25,7 +25,7 @@ class MasterRows;
 /// falling object and effect.
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds);
 
-/// Registers a portrait of each of `heroIds` in our side's cloth as its icon
+/// Registers a portrait of each of `heroIds` (bosses in their side's red) as its icon
 /// ("Icons/" + id), for the storage slots and cards; drawn on first use.
 void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models, engine::PortraitCache& portraits,
                            const MasterRows& rows, const std::vector<std::string>& heroIds);
