@@ -7,6 +7,9 @@
 
 #include "app/app.h"
 #include "engine/render/image_store.h"
+#include "engine/render/portrait_cache.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/window.h"
 
@@ -35,6 +38,10 @@ std::unique_ptr<Shooter> Shooter::Open(glm::ivec2 size, std::string* error) {
 
 std::optional<DrawStats> Shooter::Shoot(App& app, const std::string& file, std::string* error) {
   const uint64_t start = SDL_GetPerformanceCounter();
+  // A player sees the portraits a few frames after they are asked for; a shot
+  // comes seldom, so it draws all that are waiting first.
+  if (engine::Renderer* renderer = app.GetRenderer())
+    if (auto* portraits = app.World().Service<engine::PortraitCache>()) renderer->DrawPortraits(*portraits);
   App::DrawResult drawn;
   const engine::Image image = app.DrawToImage(parts->size, &drawn);
   DrawStats stats;
