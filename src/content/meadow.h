@@ -3,7 +3,9 @@
 // one mesh), which every environment dresses in its own colours.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,43 @@ struct StageMaterials {
   static StageMaterials Fresh();
   /// In the order an environment lists its colour sets.
   std::vector<std::shared_ptr<engine::Material>> InOrder() const { return {ground, board, scenery}; }
+};
+
+/// The sky behind an environment and the two tones of its sun (see engine::LightState).
+struct SkyLook {
+  glm::vec4 sky;     // the colour where no ground is, at the top of tall screens
+  glm::vec3 lit;     // multiplies the lit side
+  glm::vec3 shadow;  // multiplies the side in shade, and cast shadows
+};
+inline constexpr SkyLook kMeadowSky{{0.56f, 0.80f, 0.42f, 1}, {1.0f, 0.97f, 0.9f}, {0.62f, 0.66f, 0.86f}};
+
+/// Lays an environment's props out under a scenery root, in seats (the board
+/// spans x -3..3 and z -3.4..3.4), coloured by one shared material, and merges
+/// them into one mesh when done. The scatter is fixed by its seed, so a
+/// scenery looks the same at every start. Lives only while it builds.
+class SceneryLayout {
+ public:
+  SceneryLayout(engine::GameObject& root, std::shared_ptr<engine::Material> material, uint64_t seed);
+
+  /// One prop at `at` (seats, feet on the ground), turned `yaw` degrees and
+  /// sized by `scale`; a broken model is logged and fails `Finish`.
+  void Put(std::string_view path, glm::vec3 at, float yaw, float scale);
+  /// The same, turned at random and sized at random in `scale` (low, high).
+  void PutTurned(std::string_view path, glm::vec3 at, glm::vec2 scale);
+  /// `count` tries at small things from `paths` (taken in turn) anywhere in the
+  /// area round the board, sized in `scale`; none lands on the board or its rim.
+  void ScatterSmall(std::span<const char* const> paths, int count, glm::vec2 scale);
+  /// A number in [lo, hi) from the scatter.
+  float Range(float lo, float hi);
+  /// Merges what stands and gives the world's sun and sky `look` once the
+  /// scenery starts; false when a model was broken.
+  bool Finish(const SkyLook& look);
+
+ private:
+  engine::GameObject& scenery;
+  std::shared_ptr<engine::Material> material;
+  uint64_t state;
+  bool whole = true;
 };
 
 /// Builds the board, the ground and the light on `materials`; false (the

@@ -1,7 +1,7 @@
 // The environments of the game as data assets: the stage's shared materials
 // (at "Materials/Ground", "Materials/Board", "Materials/Scenery") and one
 // environment per id of the environment table ("Environment_Meadow", ...)
-// and "Environment_bonus", each the meadow's scenery in a colour set of its own.
+// and "Environment_bonus", each with its own scenery and colour set.
 #pragma once
 
 #include <string>
