@@ -17,6 +17,8 @@
 #include "engine/core/log.h"
 #include "engine/render/image_store.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/world.h"
 
 namespace content_test {
 namespace {
@@ -53,6 +55,40 @@ TEST(Environments, TheEleventhLevelStandsInTheSecondEnvironmentWithItsScenery) {
   const glm::vec4* grass = loader->materials[0]->FindColor("grass");
   ASSERT_NE(grass, nullptr);
   EXPECT_GT(grass->r, grass->g * 0.9f) << "the canyon's sand, not the meadow's lawn";
+}
+
+TEST(Environments, EachBlockOfLevelsTakesItsRowsEnvironmentAndItsSceneryStandsMergedIntoOneMesh) {
+  struct Case {
+    int level;
+    const char* id;
+  };
+  // the table's rows in turn, ten levels each, and round again past the fourth
+  const Case cases[] = {{21, "Glacier"}, {31, "Volcano"}, {41, "Meadow"}, {1, "Meadow"}};
+  Install install;
+  GameRun run(install);
+  ASSERT_TRUE(run.WaitForStart());
+  auto* assets = run.World().Service<engine::Assets>();
+  ASSERT_NE(assets, nullptr);
+  auto* loader = run.Find<Quorbel::EnvironmentLoader>();
+  ASSERT_NE(loader, nullptr);
+  for (const Case& c : cases) {
+    loader->InitEnvironment(c.level);
+    run.Do("wait 0.1");
+    ASSERT_TRUE(loader->IsDataLoaded()) << c.level;
+    const auto expected = assets->DataNow<Quorbel::EnvironmentData>(std::string(Quorbel::EnvManager::PREFIX) + c.id);
+    EXPECT_EQ(loader->Data(), expected.get()) << c.level << " should stand in " << c.id;
+    engine::GameObject* scenery = loader->Instantiate();
+    ASSERT_NE(scenery, nullptr) << c.id;
+    const auto under = [&](const engine::GameObject* object) {
+      for (; object; object = object->Parent())
+        if (object == scenery) return true;
+      return false;
+    };
+    int shown = 0;
+    for (auto* renderer : run.World().FindObjectsOfType<engine::MeshRenderer>())
+      if (renderer->visible && under(&renderer->Owner())) ++shown;
+    EXPECT_EQ(shown, 1) << c.id << ": the scenery stands, merged into one mesh";
+  }
 }
 
 }  // namespace
