@@ -95,6 +95,8 @@ bool BuildVolcanoScenery(engine::GameObject& root, const std::shared_ptr<engine:
                                   {0.6f, 0, 4.4f},  {-2.2f, 0, 4.6f}, {2.6f, 0, -4.4f},  {-2.4f, 0, -4.6f},
                                   {5.4f, 0, 3.2f},  {-5.6f, 0, -3.6f}};
   AtSpots(layout, cracks, crackSpots, {1.0f, 1.5f});
+  layout.Put("models/props/lava_pool.json", {-5.0f, 0, 4.6f}, 20, 1.2f);
+  layout.Put("models/props/lava_pool.json", {5.2f, 0, -2.4f}, 160, 1.0f);
   const char* small[] = {"models/props/pebbles.json", "models/props/pebbles.json", "models/props/grass_tuft.json"};
   layout.ScatterSmall(small, 50, {1.2f, 1.8f});
   return layout.Finish(kVolcanoSky);
