@@ -73,8 +73,7 @@ bool BuildGlacierScenery(engine::GameObject& root, const std::shared_ptr<engine:
   const glm::vec3 iceSpots[] = {
       {-3.8f, 0, 1.8f}, {3.9f, 0, 0.9f}, {-3.9f, 0, -1.3f}, {1.6f, 0, 5.0f}, {-1.4f, 0, 5.3f}};
   AtSpots(layout, ice, iceSpots, {0.8f, 1.1f});
-  const char* small[] = {"models/props/snow_drift.json", "models/props/pebbles.json", "models/props/snow_drift.json",
-                         "models/props/grass_tuft.json"};
+  const char* small[] = {"models/props/snow_drift.json", "models/props/pebbles.json", "models/props/snow_drift.json"};
   layout.ScatterSmall(small, 70, {1.2f, 1.8f});
   return layout.Finish(kGlacierSky);
 }
@@ -108,9 +107,10 @@ bool BuildArenaScenery(engine::GameObject& root, const std::shared_ptr<engine::M
   for (int i = 0; i < 3; ++i)
     layout.Put("models/props/stands.json", {-4.0f + 4.0f * static_cast<float>(i), 0, 5.6f}, 180, 1.0f);
   for (float z : {3.0f, -1.0f, -5.0f}) {
-    layout.Put("models/props/stands.json", {-4.8f, 0, z}, 90, 1.0f);
-    layout.Put("models/props/stands.json", {4.8f, 0, z}, -90, 1.0f);
+    layout.Put("models/props/stands.json", {-4.3f, 0, z}, 90, 1.0f);
+    layout.Put("models/props/stands.json", {4.3f, 0, z}, -90, 1.0f);
   }
+  layout.Put("models/props/arena_ring.json", {0, -0.1f, 0.2f}, 0, 1.0f);
   // banners at the corners of the stands, torches along the walls
   const glm::vec3 banners[] = {{-6.1f, 0, 5.3f}, {-2.0f, 0, 5.3f}, {2.0f, 0, 5.3f}, {6.1f, 0, 5.3f}};
   for (const glm::vec3& at : banners) layout.Put("models/props/banner.json", at, 180, 1.0f);
