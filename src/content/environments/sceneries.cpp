@@ -48,12 +48,12 @@ bool BuildCanyonScenery(engine::GameObject& root, const std::shared_ptr<engine::
   const glm::vec3 cactusSpots[] = {{-4.2f, 0, 4.9f}, {2.4f, 0, 5.3f},  {-1.9f, 0, 5.6f},  {4.1f, 0, 3.6f},
                                    {-4.5f, 0, 0.3f}, {4.6f, 0, -1.5f}, {-4.1f, 0, -3.3f}, {5.6f, 0, 4.6f}};
   AtSpots(layout, cacti, cactusSpots, {0.9f, 1.2f});
-  const char* stacks[] = {"models/props/sandstone.json", "models/props/rock.json"};
+  const char* stacks[] = {"models/props/sandstone.json"};
   const glm::vec3 stackSpots[] = {{4.2f, 0, 1.5f}, {-3.9f, 0, 2.3f}, {4.0f, 0, -3.3f}, {-3.8f, 0, -1.6f},
                                   {0.2f, 0, 5.6f}, {-5.8f, 0, 4.8f}, {5.9f, 0, -0.4f}};
   AtSpots(layout, stacks, stackSpots, {0.9f, 1.2f});
   const char* small[] = {"models/props/dry_bush.json", "models/props/pebbles.json", "models/props/dry_bush.json",
-                         "models/props/pebbles.json", "models/props/grass_tuft.json"};
+                         "models/props/pebbles.json"};
   layout.ScatterSmall(small, 70, {1.1f, 1.6f});
   return layout.Finish(kCanyonSky);
 }
