@@ -96,11 +96,12 @@ void SceneryLayout::PutTurned(std::string_view path, glm::vec3 at, glm::vec2 sca
   Put(path, at, yaw, Range(scale.x, scale.y));
 }
 
-void SceneryLayout::ScatterSmall(std::span<const char* const> paths, int count, glm::vec2 scale) {
+void SceneryLayout::ScatterSmall(std::span<const char* const> paths, int count, glm::vec2 scale, float reach) {
   if (paths.empty()) return;
+  const float margin = reach * scale.y;
   for (int i = 0; i < count; ++i) {
     const glm::vec3 at{Range(-6.0f, 6.0f), -0.1f, Range(-7.0f, 8.0f)};
-    if (std::abs(at.x) < kClearHalfWidth && std::abs(at.z) < kClearHalfDepth) continue;
+    if (std::abs(at.x) < kClearHalfWidth + margin && std::abs(at.z) < kClearHalfDepth + margin) continue;
     const float yaw = Range(0, 360);
     Put(paths[static_cast<size_t>(i) % paths.size()], at, yaw, Range(scale.x, scale.y));
   }

@@ -63,8 +63,9 @@ class SceneryLayout {
   /// The same, turned at random and sized at random in `scale` (low, high).
   void PutTurned(std::string_view path, glm::vec3 at, glm::vec2 scale);
   /// `count` tries at small things from `paths` (taken in turn) anywhere in the
-  /// area round the board, sized in `scale`; none lands on the board or its rim.
-  void ScatterSmall(std::span<const char* const> paths, int count, glm::vec2 scale);
+  /// area round the board, sized in `scale`; none lands on the board or its
+  /// rim, also with `reach` (seats at scale 1: the widest one's half-width).
+  void ScatterSmall(std::span<const char* const> paths, int count, glm::vec2 scale, float reach = 0);
   /// A number in [lo, hi) from the scatter.
   float Range(float lo, float hi);
   /// Merges what stands and gives the world's sun and sky `look` once the

@@ -54,7 +54,7 @@ bool BuildCanyonScenery(engine::GameObject& root, const std::shared_ptr<engine::
   AtSpots(layout, stacks, stackSpots, {0.9f, 1.2f});
   const char* small[] = {"models/props/dry_bush.json", "models/props/pebbles.json", "models/props/dry_bush.json",
                          "models/props/pebbles.json"};
-  layout.ScatterSmall(small, 70, {1.1f, 1.6f});
+  layout.ScatterSmall(small, 70, {1.1f, 1.6f}, 0.3f);
   return layout.Finish(kCanyonSky);
 }
 
@@ -74,7 +74,7 @@ bool BuildGlacierScenery(engine::GameObject& root, const std::shared_ptr<engine:
       {-3.8f, 0, 1.8f}, {3.9f, 0, 0.9f}, {-3.9f, 0, -1.3f}, {1.6f, 0, 5.0f}, {-1.4f, 0, 5.3f}};
   AtSpots(layout, ice, iceSpots, {0.8f, 1.1f});
   const char* small[] = {"models/props/snow_drift.json", "models/props/pebbles.json", "models/props/snow_drift.json"};
-  layout.ScatterSmall(small, 70, {1.2f, 1.8f});
+  layout.ScatterSmall(small, 70, {1.2f, 1.8f}, 0.5f);
   return layout.Finish(kGlacierSky);
 }
 
@@ -90,14 +90,15 @@ bool BuildVolcanoScenery(engine::GameObject& root, const std::shared_ptr<engine:
   AtSpots(layout, sides, sideSpots, {0.9f, 1.15f});
   // the cracks glow between everything, also on the near side where nothing tall may stand
   const char* cracks[] = {"models/props/lava_crack.json"};
-  const glm::vec3 crackSpots[] = {{-3.7f, 0, 1.9f}, {3.8f, 0, 0.6f},  {-3.8f, 0, -1.2f}, {3.9f, 0, -2.1f},
-                                  {0.6f, 0, 4.4f},  {-2.2f, 0, 4.6f}, {2.6f, 0, -4.4f},  {-2.4f, 0, -4.6f},
+  // (a crack reaches about 1.5 seats from its middle at its largest)
+  const glm::vec3 crackSpots[] = {{-4.6f, 0, 1.9f}, {4.6f, 0, 0.6f},  {-4.6f, 0, -1.2f}, {4.6f, 0, -2.1f},
+                                  {0.6f, 0, 5.0f},  {-2.2f, 0, 5.1f}, {2.6f, 0, -5.0f},  {-2.4f, 0, -5.1f},
                                   {5.4f, 0, 3.2f},  {-5.6f, 0, -3.6f}};
-  AtSpots(layout, cracks, crackSpots, {1.0f, 1.5f});
+  AtSpots(layout, cracks, crackSpots, {1.0f, 1.25f});
   layout.Put("models/props/lava_pool.json", {-5.0f, 0, 4.6f}, 20, 1.2f);
   layout.Put("models/props/lava_pool.json", {5.2f, 0, -2.4f}, 160, 1.0f);
   const char* small[] = {"models/props/pebbles.json", "models/props/pebbles.json", "models/props/grass_tuft.json"};
-  layout.ScatterSmall(small, 50, {1.2f, 1.8f});
+  layout.ScatterSmall(small, 50, {1.2f, 1.8f}, 0.25f);
   return layout.Finish(kVolcanoSky);
 }
 
@@ -118,7 +119,7 @@ bool BuildArenaScenery(engine::GameObject& root, const std::shared_ptr<engine::M
                                {3.9f, 0, 1.0f},  {-3.9f, 0, -2.4f}, {3.9f, 0, -2.4f}};
   for (const glm::vec3& at : torches) layout.Put("models/props/torch.json", at, 0, 1.0f);
   const char* small[] = {"models/props/pebbles.json", "models/props/grass_tuft.json"};
-  layout.ScatterSmall(small, 30, {1.2f, 1.6f});
+  layout.ScatterSmall(small, 30, {1.2f, 1.6f}, 0.25f);
   return layout.Finish(kArenaSky);
 }
 

@@ -2,8 +2,10 @@
 // a level dresses the stage in the environment of its block.
 #include "content/environments/environments.h"
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,9 @@
 #include "engine/render/image_store.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/model.h"
 #include "engine/scene/world.h"
+#include "framework/prefab.h"
 
 namespace content_test {
 namespace {
@@ -57,13 +61,34 @@ TEST(Environments, TheEleventhLevelStandsInTheSecondEnvironmentWithItsScenery) {
   EXPECT_GT(grass->r, grass->g * 0.9f) << "the canyon's sand, not the meadow's lawn";
 }
 
-TEST(Environments, EachBlockOfLevelsTakesItsRowsEnvironmentAndItsSceneryStandsMergedIntoOneMesh) {
+/// Checks that `scenery` stands as one merged mesh with nothing on the board's
+/// tray (world units: x -5.9..5.9, z -6.7..6.7).
+void ExpectOneMeshClearOfTheBoard(engine::World& world, const engine::GameObject& scenery, const std::string& id) {
+  const auto under = [&](const engine::GameObject* object) {
+    for (; object; object = object->Parent())
+      if (object == &scenery) return true;
+    return false;
+  };
+  std::vector<const engine::MeshRenderer*> shown;
+  for (auto* renderer : world.FindObjectsOfType<engine::MeshRenderer>())
+    if (renderer->visible && under(&renderer->Owner())) shown.push_back(renderer);
+  ASSERT_EQ(shown.size(), 1u) << id << ": the scenery stands, merged into one mesh";
+  const glm::mat4 toWorld = shown[0]->Owner().transform.WorldMatrix();
+  int onTheBoard = 0;
+  for (const engine::ModelVertex& vertex : shown[0]->model->vertices) {
+    const glm::vec3 at = toWorld * glm::vec4(vertex.position, 1);
+    if (std::abs(at.x) < 5.9f && std::abs(at.z) < 6.7f) ++onTheBoard;
+  }
+  EXPECT_EQ(onTheBoard, 0) << id << ": corners of props on the board";
+}
+
+TEST(Environments, EachBlockOfLevelsTakesItsRowsEnvironmentWhoseSceneryStandsMergedRoundTheBoard) {
   struct Case {
     int level;
     const char* id;
   };
   // the table's rows in turn, ten levels each, and round again past the fourth
-  const Case cases[] = {{21, "Glacier"}, {31, "Volcano"}, {41, "Meadow"}, {1, "Meadow"}};
+  const Case cases[] = {{11, "Canyon"}, {21, "Glacier"}, {31, "Volcano"}, {41, "Meadow"}, {1, "Meadow"}};
   Install install;
   GameRun run(install);
   ASSERT_TRUE(run.WaitForStart());
@@ -79,16 +104,12 @@ TEST(Environments, EachBlockOfLevelsTakesItsRowsEnvironmentAndItsSceneryStandsMe
     EXPECT_EQ(loader->Data(), expected.get()) << c.level << " should stand in " << c.id;
     engine::GameObject* scenery = loader->Instantiate();
     ASSERT_NE(scenery, nullptr) << c.id;
-    const auto under = [&](const engine::GameObject* object) {
-      for (; object; object = object->Parent())
-        if (object == scenery) return true;
-      return false;
-    };
-    int shown = 0;
-    for (auto* renderer : run.World().FindObjectsOfType<engine::MeshRenderer>())
-      if (renderer->visible && under(&renderer->Owner())) ++shown;
-    EXPECT_EQ(shown, 1) << c.id << ": the scenery stands, merged into one mesh";
+    ExpectOneMeshClearOfTheBoard(run.World(), *scenery, c.id);
   }
+  const auto bonus = assets->DataNow<Quorbel::EnvironmentData>(std::string(Quorbel::EnvManager::PREFIX) + "bonus");
+  ASSERT_NE(bonus, nullptr);
+  ExpectOneMeshClearOfTheBoard(run.World(), Tervalo::GameFramework::Instantiate(run.World(), bonus->envTemplate),
+                               "bonus");
 }
 
 }  // namespace
