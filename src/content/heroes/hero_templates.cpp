@@ -54,11 +54,13 @@ struct Look {
   std::string_view model;
 };
 constexpr Look kLooks[] = {
-    {"M0", "models/heroes/mouse.json"},    {"M1", "models/heroes/hedgehog.json"}, {"M2", "models/heroes/fox.json"},
-    {"M3", "models/heroes/badger.json"},   {"R0", "models/heroes/chick.json"},    {"R1", "models/heroes/frog.json"},
-    {"R2", "models/heroes/squirrel.json"}, {"R3", "models/heroes/parrot.json"},   {"BM0", "models/bosses/gorilla.json"},
-    {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"},   {"BR2", "models/bosses/owl.json"},
-    {"BN0", "models/bosses/bonus.json"},
+    {"M0", "models/heroes/mouse.json"},  {"M1", "models/heroes/hedgehog.json"}, {"M2", "models/heroes/fox.json"},
+    {"M3", "models/heroes/badger.json"}, {"M4", "models/heroes/boar.json"},     {"M5", "models/heroes/wolf.json"},
+    {"M6", "models/heroes/lynx.json"},   {"M7", "models/heroes/ram.json"},      {"M8", "models/heroes/bear.json"},
+    {"M9", "models/heroes/tiger.json"},  {"M10", "models/heroes/rhino.json"},   {"M11", "models/heroes/elephant.json"},
+    {"R0", "models/heroes/chick.json"},  {"R1", "models/heroes/frog.json"},     {"R2", "models/heroes/squirrel.json"},
+    {"R3", "models/heroes/parrot.json"}, {"BM0", "models/bosses/gorilla.json"}, {"BR0", "models/bosses/crow.json"},
+    {"BR1", "models/bosses/cobra.json"}, {"BR2", "models/bosses/owl.json"},     {"BN0", "models/bosses/bonus.json"},
 };
 
 std::string_view ListedLook(std::string_view id) {
