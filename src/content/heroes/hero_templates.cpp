@@ -54,11 +54,13 @@ struct Look {
   std::string_view model;
 };
 constexpr Look kLooks[] = {
-    {"M0", "models/heroes/mouse.json"},    {"M1", "models/heroes/hedgehog.json"}, {"M2", "models/heroes/fox.json"},
-    {"M3", "models/heroes/badger.json"},   {"R0", "models/heroes/chick.json"},    {"R1", "models/heroes/frog.json"},
-    {"R2", "models/heroes/squirrel.json"}, {"R3", "models/heroes/parrot.json"},   {"BM0", "models/bosses/gorilla.json"},
-    {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"},   {"BR2", "models/bosses/owl.json"},
-    {"BN0", "models/bosses/bonus.json"},
+    {"M0", "models/heroes/mouse.json"},     {"M1", "models/heroes/hedgehog.json"},  {"M2", "models/heroes/fox.json"},
+    {"M3", "models/heroes/badger.json"},    {"R0", "models/heroes/chick.json"},     {"R1", "models/heroes/frog.json"},
+    {"R2", "models/heroes/squirrel.json"},  {"R3", "models/heroes/parrot.json"},    {"R4", "models/heroes/owl.json"},
+    {"R5", "models/heroes/monkey.json"},    {"R6", "models/heroes/porcupine.json"}, {"R7", "models/heroes/falcon.json"},
+    {"R8", "models/heroes/chameleon.json"}, {"R9", "models/heroes/pelican.json"},   {"R10", "models/heroes/eagle.json"},
+    {"R11", "models/heroes/condor.json"},   {"BM0", "models/bosses/gorilla.json"},  {"BR0", "models/bosses/crow.json"},
+    {"BR1", "models/bosses/cobra.json"},    {"BR2", "models/bosses/owl.json"},      {"BN0", "models/bosses/bonus.json"},
 };
 
 std::string_view ListedLook(std::string_view id) {
