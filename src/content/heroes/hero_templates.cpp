@@ -47,17 +47,27 @@ constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
 
 /// The look of each hero and boss. An id not listed shows the look of the
-/// nearest listed id below it in its chain (the later heroes wear the chain's
-/// top look, larger by rank, until they get their own).
+/// nearest listed id below it in its chain (the later bosses of a kind wear
+/// its first look, larger by rank, until they get their own).
 struct Look {
   std::string_view id;
   std::string_view model;
 };
 constexpr Look kLooks[] = {
-    {"M0", "models/heroes/mouse.json"},    {"M1", "models/heroes/hedgehog.json"}, {"M2", "models/heroes/fox.json"},
-    {"M3", "models/heroes/badger.json"},   {"R0", "models/heroes/chick.json"},    {"R1", "models/heroes/frog.json"},
-    {"R2", "models/heroes/squirrel.json"}, {"R3", "models/heroes/parrot.json"},   {"BM0", "models/bosses/gorilla.json"},
-    {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"},   {"BR2", "models/bosses/owl.json"},
+    {"M0", "models/heroes/mouse.json"},     {"M1", "models/heroes/hedgehog.json"},
+    {"M2", "models/heroes/fox.json"},       {"M3", "models/heroes/badger.json"},
+    {"M4", "models/heroes/boar.json"},      {"M5", "models/heroes/wolf.json"},
+    {"M6", "models/heroes/lynx.json"},      {"M7", "models/heroes/ram.json"},
+    {"M8", "models/heroes/bear.json"},      {"M9", "models/heroes/tiger.json"},
+    {"M10", "models/heroes/rhino.json"},    {"M11", "models/heroes/elephant.json"},
+    {"R0", "models/heroes/chick.json"},     {"R1", "models/heroes/frog.json"},
+    {"R2", "models/heroes/squirrel.json"},  {"R3", "models/heroes/parrot.json"},
+    {"R4", "models/heroes/owl.json"},       {"R5", "models/heroes/monkey.json"},
+    {"R6", "models/heroes/porcupine.json"}, {"R7", "models/heroes/falcon.json"},
+    {"R8", "models/heroes/chameleon.json"}, {"R9", "models/heroes/pelican.json"},
+    {"R10", "models/heroes/eagle.json"},    {"R11", "models/heroes/condor.json"},
+    {"BM0", "models/bosses/gorilla.json"},  {"BR0", "models/bosses/crow.json"},
+    {"BR1", "models/bosses/cobra.json"},    {"BR2", "models/bosses/owl.json"},
     {"BN0", "models/bosses/bonus.json"},
 };
 

@@ -305,10 +305,40 @@ void BuildBonusWarning(engine::GameObject& root) {
   });
 }
 
+/// The main game's warning on a boss level: the boss's name, over the level
+/// until a tap.
+void BuildBossWarning(engine::GameObject& root) {
+  auto& popup = *root.Get<engine::Popup>();
+  popup.hideOnClickAnywhere = true;
+  auto& warning = root.Add<BossAppear>();
+  engine::GameObject& panel = ui::AddPanel(root, {.size = kWarningPanel, .title = "BOSS FIGHT!"});
+  popup.container = &panel;
+  AddGlow(panel, {0, 120}, kBossPicture * 1.45f, {1, 0.35f, 0.3f, 0.7f});
+  ui::AddImage(panel, {.sprite = look::kSkull, .at = {0, 120}, .size = kBossPicture * 0.8f, .name = "skull"})
+      .Owner()
+      .Add<Breathe>()
+      .amplitude = 0.04f;
+  warning.bossName =
+      &ui::AddLabel(panel, {.at = {0, -170}, .style = look::BossName(84), .size = {760, 110}, .name = "bossName"});
+  ui::AddLabel(panel, {.at = {0, -280},
+                       .style = ui::text::kInkBody,
+                       .text = "A boss guards this level!",
+                       .size = {740, 90},
+                       .name = "hint"});
+  ui::AddLabel(panel,
+               {.at = {0, -370}, .style = ui::text::kSmall, .text = "TAP TO GO ON", .size = {600, 60}, .name = "tap"})
+      .Owner()
+      .Add<Breathe>();
+  popup.showStarted.Subscribe(warning, [ref = engine::Ref<BossAppear>(warning)] {
+    if (BossAppear* w = ref.Get()) w->OnStartLoadView();
+  });
+}
+
 void RegisterBonusPopups(engine::ViewManager& views) {
   const std::pair<std::string_view, engine::Template> popups[] = {
       {Names::FairyPopup, BuildFairyPopup},
       {Names::BonusWarning, BuildBonusWarning},
+      {Names::PopupBoss, BuildBossWarning},
   };
   for (const auto& [name, build] : popups)
     if (!views.HasPopup(name)) views.RegisterPopup(std::string(name), build);

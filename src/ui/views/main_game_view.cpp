@@ -1,5 +1,6 @@
 #include "ui/views/main_game_view.h"
 
+#include "battle/bonus/bonus_view.h"
 #include "core/hub/game_master.h"
 #include "core/profile/user_profile.h"
 #include "engine/core/log.h"
@@ -71,7 +72,12 @@ engine::GameObject* MainGameView::OpenPopup(const char* name) {
 
 void MainGameView::ShowPopupBossWarning(const std::string& bossName) {
   engine::GameObject* popup = OpenPopup(kPopupBossWarning);
-  if (popup && popupHooks.bossWarning) popupHooks.bossWarning(*popup, bossName);
+  if (!popup) return;
+  if (popupHooks.bossWarning) {
+    popupHooks.bossWarning(*popup, bossName);
+  } else if (auto* label = popup->GetInChildren<BossNameLabel>(true)) {
+    label->SetBossName(bossName);
+  }
 }
 
 AudioAdUnit::Rect MainGameView::AdUnitRect() const {

@@ -48,7 +48,10 @@ void OpenLevel(GameRun& run, int number, const std::string& ours, const std::str
   run.Hub().GetUserProfile().SetCurrentLevel(number - 1);
   run.Find<Game>()->RestartLevel();
   run.Do("wait 3");
+  // The boss's warning goes with a tap; the day's reward waits behind it.
+  if (HasControl(run.Do("state"), "anywhere")) run.Do("tap anywhere");
   CloseDailyReward(run);  // so that the pictures show the fight
+  run.Do("wait 0.5");
   Level* level = run.Find<Level>();
   ASSERT_NE(level, nullptr);
   ASSERT_EQ(level->GetState(), Level::State::DragItem);

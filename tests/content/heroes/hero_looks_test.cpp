@@ -73,7 +73,7 @@ TEST(HeroLooks, HeroesPastTheirChainsLooksWearTheTopLookBelowThem) {
   const struct {
     const char* id;
     const char* sameAs;
-  } cases[] = {{"M4", "M3"}, {"M11", "M3"}, {"R7", "R3"}, {"BM2", "BM0"}};
+  } cases[] = {{"BM1", "BM0"}, {"BM2", "BM0"}};
   for (const auto& c : cases)
     EXPECT_EQ(HeroModelFile(*packaged.rows, c.id), HeroModelFile(*packaged.rows, c.sameAs)) << c.id;
   EXPECT_NE(HeroModelFile(*packaged.rows, "M2"), HeroModelFile(*packaged.rows, "M3")) << "the first four differ";

@@ -3,6 +3,7 @@
 // played through the developer's driver one command at a time.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -111,31 +112,33 @@ class GameRun {
   bool started = false;
 };
 
+/// Whether the state lists a control of that name.
+inline bool HasControl(const Json& state, std::string_view name) {
+  for (const Json& control : state["controls"])
+    if (control["name"] == name) return true;
+  return false;
+}
+
 /// Closes the daily reward that the first start of a day opens over a level
 /// past the lessons, so that a test reaches the level's own controls.
 inline void CloseDailyReward(GameRun& run) {
-  constexpr int kPolls = 20;  // the popup opens within a second of the level
+  constexpr int kPolls = 30;  // the popup opens within a second or two of the level
   for (int i = 0; i < kPolls; ++i) {
     const Json state = run.Do("wait 0.1");
-    for (const Json& popup : state["popups"])
-      if (popup == "DailyReward") {
-        run.Do("tap close");
-        run.Do("wait 0.6");
-        return;
-      }
+    const Json& popups = state["popups"];
+    const bool daily = std::find(popups.begin(), popups.end(), "DailyReward") != popups.end();
+    if (daily && HasControl(state, "close")) {
+      run.Do("wait 0.6");  // a popup still coming in does not close
+      run.Do("tap close");
+      run.Do("wait 0.6");
+      return;
+    }
   }
 }
 
 /// Whether a level of the game is running: the start-up has come through.
 inline bool GameIsUp(const Json& state) {
   return state["game"] == "RUNNING" && !state["phase"].is_null() && state["level"].is_number();
-}
-
-/// Whether the state lists a control of that name.
-inline bool HasControl(const Json& state, std::string_view name) {
-  for (const Json& control : state["controls"])
-    if (control["name"] == name) return true;
-  return false;
 }
 
 }  // namespace content_test
