@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
   app.add_option("--out", out, "the PNG to write");
   app.add_option("--size", size, "WxH pixels (default 1080x540, or 540x960 with --board)");
   app.add_flag("--board", options.board, "the battle board seen from behind our side");
-  app.add_option("--environment", options.environment, "the board's environment: Meadow, Canyon, Glacier, Volcano or bonus");
+  app.add_option("--environment", options.environment,
+                 "the board's environment: Meadow, Canyon, Glacier, Volcano or bonus");
   bool portraits = false;
   app.add_flag("--portraits", portraits, "portraits of the models side by side, as cards show them");
   app.add_option("--side", options.tintSide, "whose cloth the line-up wears: ours or theirs");

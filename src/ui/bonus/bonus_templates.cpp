@@ -278,59 +278,56 @@ void BuildFairyPopup(engine::GameObject& root) {
 
 // ---- the bonus level's popups ------------------------------------------------------------------
 
-void BuildBonusWarning(engine::GameObject& root) {
+/// What tells one boss warning from another.
+struct WarningText {
+  const char* title;
+  const char* hint;
+  const char* tap;
+  glm::vec4 glow;
+};
+
+/// A boss warning over the level until a tap: a picture in a glow, the boss's
+/// name, a line and the tap hint; the boss effect plays as it opens.
+/// `addPicture` puts the picture on the panel.
+template <class Warning, class AddPicture>
+void BuildWarning(engine::GameObject& root, const WarningText& text, AddPicture addPicture) {
   auto& popup = *root.Get<engine::Popup>();
   popup.hideOnClickAnywhere = true;
-  auto& warning = root.Add<BonusBossWarning>();
-  engine::GameObject& panel = ui::AddPanel(root, {.size = kWarningPanel, .title = "BONUS BOSS!"});
+  auto& warning = root.Add<Warning>();
+  engine::GameObject& panel = ui::AddPanel(root, {.size = kWarningPanel, .title = text.title});
   popup.container = &panel;
-  AddGlow(panel, {0, 120}, kBossPicture * 1.45f, {1, 0.55f, 0.4f, 0.7f});
-  AddModelPicture(panel, "boss", "models/bosses/bonus.json", {0, 120}, kBossPicture, 165)
-      .Owner()
-      .Add<Breathe>()
-      .amplitude = 0.03f;
+  AddGlow(panel, {0, 120}, kBossPicture * 1.45f, text.glow);
+  addPicture(panel);
   warning.bossName =
       &ui::AddLabel(panel, {.at = {0, -170}, .style = look::BossName(84), .size = {760, 110}, .name = "bossName"});
-  ui::AddLabel(panel, {.at = {0, -280},
-                       .style = ui::text::kInkBody,
-                       .text = "Beat it before the time runs out!",
-                       .size = {740, 90},
-                       .name = "hint"});
   ui::AddLabel(panel,
-               {.at = {0, -370}, .style = ui::text::kSmall, .text = "TAP TO FIGHT", .size = {600, 60}, .name = "tap"})
+               {.at = {0, -280}, .style = ui::text::kInkBody, .text = text.hint, .size = {740, 90}, .name = "hint"});
+  ui::AddLabel(panel, {.at = {0, -370}, .style = ui::text::kSmall, .text = text.tap, .size = {600, 60}, .name = "tap"})
       .Owner()
       .Add<Breathe>();
-  popup.showStarted.Subscribe(warning, [ref = engine::Ref<BonusBossWarning>(warning)] {
-    if (BonusBossWarning* w = ref.Get()) w->OnStartLoadView();
+  popup.showStarted.Subscribe(warning, [ref = engine::Ref<Warning>(warning)] {
+    if (Warning* w = ref.Get()) w->OnStartLoadView();
   });
 }
 
-/// The main game's warning on a boss level: the boss's name, over the level
-/// until a tap.
+void BuildBonusWarning(engine::GameObject& root) {
+  const WarningText text{"BONUS BOSS!", "Beat it before the time runs out!", "TAP TO FIGHT", {1, 0.55f, 0.4f, 0.7f}};
+  BuildWarning<BonusBossWarning>(root, text, [](engine::GameObject& panel) {
+    AddModelPicture(panel, "boss", "models/bosses/bonus.json", {0, 120}, kBossPicture, 165)
+        .Owner()
+        .Add<Breathe>()
+        .amplitude = 0.03f;
+  });
+}
+
+/// The main game's warning on a boss level.
 void BuildBossWarning(engine::GameObject& root) {
-  auto& popup = *root.Get<engine::Popup>();
-  popup.hideOnClickAnywhere = true;
-  auto& warning = root.Add<BossAppear>();
-  engine::GameObject& panel = ui::AddPanel(root, {.size = kWarningPanel, .title = "BOSS FIGHT!"});
-  popup.container = &panel;
-  AddGlow(panel, {0, 120}, kBossPicture * 1.45f, {1, 0.35f, 0.3f, 0.7f});
-  ui::AddImage(panel, {.sprite = look::kSkull, .at = {0, 120}, .size = kBossPicture * 0.8f, .name = "skull"})
-      .Owner()
-      .Add<Breathe>()
-      .amplitude = 0.04f;
-  warning.bossName =
-      &ui::AddLabel(panel, {.at = {0, -170}, .style = look::BossName(84), .size = {760, 110}, .name = "bossName"});
-  ui::AddLabel(panel, {.at = {0, -280},
-                       .style = ui::text::kInkBody,
-                       .text = "A boss guards this level!",
-                       .size = {740, 90},
-                       .name = "hint"});
-  ui::AddLabel(panel,
-               {.at = {0, -370}, .style = ui::text::kSmall, .text = "TAP TO GO ON", .size = {600, 60}, .name = "tap"})
-      .Owner()
-      .Add<Breathe>();
-  popup.showStarted.Subscribe(warning, [ref = engine::Ref<BossAppear>(warning)] {
-    if (BossAppear* w = ref.Get()) w->OnStartLoadView();
+  const WarningText text{"BOSS FIGHT!", "A boss guards this level!", "TAP TO GO ON", {1, 0.35f, 0.3f, 0.7f}};
+  BuildWarning<BossAppear>(root, text, [](engine::GameObject& panel) {
+    ui::AddImage(panel, {.sprite = look::kSkull, .at = {0, 120}, .size = kBossPicture * 0.8f, .name = "skull"})
+        .Owner()
+        .Add<Breathe>()
+        .amplitude = 0.04f;
   });
 }
 
