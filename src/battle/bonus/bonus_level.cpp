@@ -59,8 +59,7 @@ engine::Task<> BonusLevel::InitGameBoard() {
   const engine::Ref<BonusLevel> self(this);
   const engine::Ref<FactionBoard> enemy = factionBoard;
   const engine::Ref<FactionBoard> ours = factionBoardOur;
-  if (enemy)
-    co_await enemy->InitGameBoard(levelData ? levelData->EnemyFormations : std::string(), FactionSide::ENEMY_SIDE);
+  co_await InitEnemyBoard();
   if (!self) co_return;
   GameMaster* hub = Hub();
   if (!hub) co_return;

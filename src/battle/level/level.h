@@ -155,6 +155,8 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// Both boards: the enemy from the row, the player's from the profile (the
   /// first two levels set their own formation and gold).
   virtual engine::Task<> InitGameBoard();
+  /// The enemy's board from the level's row (an empty board without one).
+  engine::Task<> InitEnemyBoard();
   /// The heroes won from chests: on free seats, the rest into storage; one
   /// save then holds both and the emptied list.
   engine::Task<> AddTemporaryHeroesToBoard();

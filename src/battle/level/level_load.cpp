@@ -79,12 +79,16 @@ void Level::InitHUD(LevelView& hud, engine::Component* owner) {
   hud.ShowBoosterByBoosterData(levelData ? levelData->BoosterData : std::string());
 }
 
-engine::Task<> Level::InitGameBoard() {
-  const engine::Ref<Level> self(this);
+engine::Task<> Level::InitEnemyBoard() {
   const engine::Ref<FactionBoard> enemy = factionBoard;
-  const engine::Ref<FactionBoard> ours = factionBoardOur;
   if (enemy)
     co_await enemy->InitGameBoard(levelData ? levelData->EnemyFormations : std::string(), FactionSide::ENEMY_SIDE);
+}
+
+engine::Task<> Level::InitGameBoard() {
+  const engine::Ref<Level> self(this);
+  const engine::Ref<FactionBoard> ours = factionBoardOur;
+  co_await InitEnemyBoard();
   if (!self) co_return;
   GameMaster* hub = Hub();
   if (!hub) co_return;
