@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdint>
-#include <numbers>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -12,6 +10,7 @@
 
 #include "engine/audio/decibels.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_analysis.h"
 #include "engine/ui/font_library.h"
 
 namespace sounds {
@@ -29,7 +28,6 @@ constexpr float kTickSeconds = 0.1f;             // tick marks under the shared 
 constexpr float kAxisStep = 0.25f;               // the shared axis is rounded up to this
 constexpr float kLongAxis = 4.0f;                // seconds: a longer row is ticked every second
 
-constexpr size_t kFftSize = 1024;  // ~23 ms at 44.1 kHz: fine enough in time and in pitch
 constexpr float kLowestHz = 40.0f, kHighestHz = 16000.0f;
 constexpr float kFloorDecibels = -96.0f;  // the spectrogram's black
 
@@ -83,46 +81,6 @@ class Canvas {
   std::vector<uint8_t> rgba;
 };
 
-void Fft(std::vector<std::complex<float>>& a) {
-  const size_t n = a.size();
-  for (size_t i = 1, j = 0; i < n; ++i) {
-    size_t bit = n >> 1;
-    for (; j & bit; bit >>= 1) j ^= bit;
-    j ^= bit;
-    if (i < j) std::swap(a[i], a[j]);
-  }
-  for (size_t len = 2; len <= n; len <<= 1) {
-    const float angle = -2.0f * std::numbers::pi_v<float> / static_cast<float>(len);
-    const std::complex<float> step(std::cos(angle), std::sin(angle));
-    for (size_t i = 0; i < n; i += len) {
-      std::complex<float> w(1);
-      for (size_t k = 0; k < len / 2; ++k, w *= step) {
-        const std::complex<float> u = a[i + k], v = a[i + k + len / 2] * w;
-        a[i + k] = u + v;
-        a[i + k + len / 2] = u - v;
-      }
-    }
-  }
-}
-
-/// Magnitudes of the Hann-windowed frame centred on `centre`, scaled so that a
-/// full-scale sine reads 1.
-std::vector<float> Spectrum(const std::vector<float>& samples, long centre) {
-  std::vector<std::complex<float>> frame(kFftSize);
-  float windowSum = 0;
-  for (size_t i = 0; i < kFftSize; ++i) {
-    const float w = 0.5f - 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kFftSize);
-    windowSum += w;
-    const long at = centre - static_cast<long>(kFftSize / 2) + static_cast<long>(i);
-    const float s = at >= 0 && at < static_cast<long>(samples.size()) ? samples[static_cast<size_t>(at)] : 0.0f;
-    frame[i] = s * w;
-  }
-  Fft(frame);
-  std::vector<float> magnitude(kFftSize / 2);
-  for (size_t i = 0; i < magnitude.size(); ++i) magnitude[i] = 2.0f * std::abs(frame[i]) / windowSum;
-  return magnitude;
-}
-
 // Black through violet and red to yellow, for 0..1.
 Rgb Heat(float v) {
   v = std::clamp(v, 0.0f, 1.0f);
@@ -167,12 +125,12 @@ void DrawWave(Canvas& canvas, const engine::SoundClip& clip, float axisSeconds, 
 
 void DrawSpectrogram(Canvas& canvas, const engine::SoundClip& clip, int x0, int y0) {
   const int h = kRowHeight - 6, top = y0 + 3;
-  const float binHz = static_cast<float>(clip.sampleRate) / kFftSize;
+  const float binHz = static_cast<float>(clip.sampleRate) / engine::kSpectrumSize;
   const float span = std::log(kHighestHz / kLowestHz);
   for (int x = 0; x < kSpectrumWidth; ++x) {
     const auto centre =
         static_cast<long>((static_cast<double>(x) + 0.5) / kSpectrumWidth * static_cast<double>(clip.samples.size()));
-    const std::vector<float> magnitude = Spectrum(clip.samples, centre);
+    const std::vector<float> magnitude = engine::Spectrum(clip.samples, centre);
     for (int row = 0; row < h; ++row) {
       const float lowHz = kLowestHz * std::exp(span * static_cast<float>(row) / h);
       const float highHz = kLowestHz * std::exp(span * static_cast<float>(row + 1) / h);
@@ -190,26 +148,12 @@ std::string Decibels(float value) { return value <= engine::kSilentDecibels ? "-
 
 }  // namespace
 
-float SpectralCentroid(const engine::SoundClip& clip) {
-  double weighted = 0, total = 0;
-  const float binHz = static_cast<float>(clip.sampleRate) / kFftSize;
-  for (size_t centre = kFftSize / 2; centre < clip.samples.size() + kFftSize / 2; centre += kFftSize / 2) {
-    const std::vector<float> magnitude = Spectrum(clip.samples, static_cast<long>(centre));
-    for (size_t bin = 1; bin < magnitude.size(); ++bin) {
-      const double power = static_cast<double>(magnitude[bin]) * magnitude[bin];
-      weighted += power * bin * binHz;
-      total += power;
-    }
-  }
-  return total > 0 ? static_cast<float>(weighted / total) : 0.0f;
-}
-
 SoundRow Measure(std::string database, std::shared_ptr<const engine::SoundClip> clip) {
   SoundRow row;
   row.database = std::move(database);
   row.levels = engine::MeasureLevels(*clip);
   if (clip->loop && !clip->samples.empty()) row.seam = std::fabs(clip->samples.front() - clip->samples.back());
-  row.centroid = SpectralCentroid(*clip);
+  row.centroid = engine::SpectralCentroid(*clip);
   row.clip = std::move(clip);
   return row;
 }

@@ -25,9 +25,6 @@ struct SoundRow {
 /// Measures a rendered clip.
 SoundRow Measure(std::string database, std::shared_ptr<const engine::SoundClip> clip);
 
-/// The spectral centroid of the whole clip, in Hz (0 for silence).
-float SpectralCentroid(const engine::SoundClip& clip);
-
 /// Draws the rows into a PNG. Effects share one time axis, so that their
 /// lengths compare; a sound longer than that axis is drawn whole, squeezed,
 /// and says so. Labels need the UI font (`fontFile`); without it rows go unnamed.
