@@ -52,7 +52,10 @@ TEST(MonkeyChecks, HeroesChangeOnlyByPurchaseMergeRewardOrTheFight) {
   EXPECT_EQ(ledger.Observe(Settled("M1|2", 90), false), "");
   EXPECT_EQ(ledger.Observe(Settled("M1|2_M0|5", 90), false), "");
   EXPECT_NE(ledger.Observe(Settled("M1|2_M0|5_M0|6", 90), false), "") << "a hero with no purchase";
-  EXPECT_NE(ledger.Observe(Settled("M1|2", 90), false), "") << "a hero gone with no fight";
+  Snapshot gone = Settled("M1|2", 90);
+  EXPECT_EQ(ledger.Observe(gone, false), "") << "a merged hero lands a moment later";
+  gone.time = 3;
+  EXPECT_NE(ledger.Observe(gone, false), "") << "a hero gone with no fight";
 
   // The fight takes heroes, its restore gives them back; a chest may add some.
   HeroLedger fight;
@@ -64,7 +67,10 @@ TEST(MonkeyChecks, HeroesChangeOnlyByPurchaseMergeRewardOrTheFight) {
   fighting = Settled("", 90);
   fighting.phase = "Lose";
   EXPECT_EQ(fight.Observe(fighting, false), "");
-  EXPECT_NE(fight.Observe(Settled("M1|2", 90), false), "") << "the restore lost a hero";
+  Snapshot restored = Settled("M1|2", 90);
+  restored.time = 3;
+  EXPECT_EQ(fight.Observe(Settled("M1|2", 90), false), "");
+  EXPECT_NE(fight.Observe(restored, false), "") << "the restore lost a hero";
 
   // Moving a hero into storage keeps it; a reward popup may pay one.
   HeroLedger reward;
@@ -74,7 +80,10 @@ TEST(MonkeyChecks, HeroesChangeOnlyByPurchaseMergeRewardOrTheFight) {
   popup.popups = {"Reward"};
   EXPECT_EQ(reward.Observe(popup, false), "");
   EXPECT_EQ(reward.Observe(Settled("M1|2_M3|4", 90, {"M0"}), false), "");
-  EXPECT_NE(reward.Observe(Settled("M1|2", 90), true), "") << "a restart lost the stored hero";
+  EXPECT_EQ(reward.Observe(Settled("M1|2", 90), true), "");
+  Snapshot later = Settled("M1|2", 90);
+  later.time = 3;
+  EXPECT_NE(reward.Observe(later, false), "") << "a restart lost the stored hero";
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace monkey {
 
 namespace {
 
-constexpr int kSeats = 15;    // the player's board: 5 x 3
-constexpr int kTopRank = 11;  // the last hero of each chain
+constexpr int kSeats = 15;             // the player's board: 5 x 3
+constexpr int kTopRank = 11;           // the last hero of each chain
+constexpr double kMergeLanding = 2.0;  // seconds a merged hero may take to land
 constexpr int64_t kGoldLimit = std::numeric_limits<int32_t>::max();
 
 std::optional<std::string> TextOrNull(const nlohmann::json& value) {
@@ -145,6 +146,10 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
     // and its price comes back (the tutorial's levels replay from their start).
     const bool refunded = restartedSince && state.gold && settledGold && *state.gold > *settledGold;
     if (worth < *settledWorth && !refunded) {
+      // A merge takes its two heroes at once and sets the new one down a moment
+      // later: a loss counts once it has lasted.
+      if (!lossSince) lossSince = state.time;
+      if (state.time - *lossSince < kMergeLanding) return {};
       fault = fightSince ? "heroes were lost across a fight or a level load (worth " + change + ")"
                          : "heroes were lost (worth " + change + ")";
     } else if (worth > *settledWorth && !fightSince && !rewardSince) {
@@ -154,6 +159,7 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
     }
   }
   if (fightSince || rewardSince) purchases = 0;
+  lossSince.reset();
   settledWorth = worth;
   settledGold = state.gold;
   fightSince = rewardSince = restartedSince = false;
