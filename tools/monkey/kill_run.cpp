@@ -29,7 +29,8 @@ constexpr int kSeats = 15;
 constexpr int kStartPolls = 200;          // polls of a tenth of a second for a start to come through
 constexpr int kMidCommandMicros = 30000;  // the longest a kill waits into a command
 constexpr double kMidCommandShare = 0.6;  // kills that cut a command short
-constexpr size_t kRemembered = 2;         // settled states a restart may go back to: the last and its unsaved step
+constexpr int kLastTutorialLevel = 2;
+constexpr size_t kRemembered = 2;  // settled states a restart may go back to: the last and its unsaved step
 
 // What the profile keeps of a state: compared between the answers and a restart.
 struct Kept {
@@ -290,6 +291,8 @@ std::string KillRun::Run() {
         fine = true;
         ++figures.lostStep;
       }
+      // The tutorial's levels replay from their start, as the player first found them.
+      if (!fine && found.level <= kLastTutorialLevel && found == settled.front()) fine = true;
       // The command cut short may have won the level (saved at once) or
       // spent or earned gold before its answer came.
       if (!fine && cut && found.level >= last.level && found.level <= last.level + 1 && Worth(found) >= Worth(last)) {
