@@ -36,7 +36,7 @@ namespace Quorbel {
 namespace {
 
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
-constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
+constexpr float kRankGrowth = 0.03f;                       // each chain step stands this much taller
 // A boss towers over the board at well over half again a hero's height.
 constexpr float kBossScale = 1.75f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
