@@ -37,7 +37,7 @@ namespace Quorbel {
 namespace {
 
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
-constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
+constexpr float kRankGrowth = 0.03f;                       // each chain step stands this much taller
 // A boss towers over the board at well over half again a hero's height.
 constexpr float kBossScale = 1.75f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
@@ -155,7 +155,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   body.radius = bodyRadius;
   body.center = {0, bodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
-  model.transform.localScale = glm::vec3(scale * kModelScale);
+  model.transform.localScale = glm::vec3(scale * kModelScale);  // as HeroModelScale for a hero
   if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
     auto& cloth = model.Add<SideCloth>();
     cloth.hero = &hero;
@@ -256,6 +256,8 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
 }
 
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
+
+float HeroModelScale(int rank) { return RankScale(rank) * kModelScale; }
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
   auto add = [&](const std::string& name, engine::Template build) {
