@@ -130,12 +130,12 @@ int main(int argc, char** argv) {
   const std::string self = fs::canonical("/proc/self/exe").string();
   int run = 0;
   // One measurement in a fresh process, on a fresh data folder; its log goes beside it.
-  const auto child = [&](const std::string& name, const std::string& prefix = "") {
+  const auto child = [&](const std::string& name, const std::string& prefix = "", const std::string& program = "") {
     const fs::path data = fs::path(folder) / fmt::format("{}-{}", name, run++);
     fs::create_directories(data);
-    const std::string command =
-        fmt::format("{}{} --measure {} --data-dir {} --frames {} --loads {} 2>{}", prefix, Quote(self), name,
-                    Quote(data.string()), options.frames, options.loads, Quote(data.string() + ".log"));
+    const std::string command = fmt::format("{}{} --measure {} --data-dir {} --frames {} --loads {} 2>{}", prefix,
+                                            Quote(program.empty() ? self : program), name, Quote(data.string()),
+                                            options.frames, options.loads, Quote(data.string() + ".log"));
     return RunChild(command);
   };
   const auto wanted = [&](const std::string& row) {
@@ -152,9 +152,17 @@ int main(int argc, char** argv) {
 
   if (wanted("instructions")) {
     const std::string out = (fs::path(folder) / "callgrind.out").string();
-    const Figures f = child("update-frames", fmt::format("valgrind --tool=callgrind --instr-atstart=no "
-                                                         "--callgrind-out-file={} ",
-                                                         Quote(out)));
+    // This valgrind cannot read the compiler's debug information: it runs a
+    // copy without it (beside this one, where the assets and fonts are found),
+    // which keeps the function names for a profile.
+    const std::string plain = self + ".callgrind";
+    const bool stripped =
+        std::system(fmt::format("objcopy --strip-debug {} {}", Quote(self), Quote(plain)).c_str()) == 0;
+    const Figures f = child("update-frames",
+                            fmt::format("valgrind --tool=callgrind --instr-atstart=no "
+                                        "--callgrind-out-file={} ",
+                                        Quote(out)),
+                            stripped ? plain : self);
     double instructions = 0;
     std::ifstream in(out);
     for (std::string line; std::getline(in, line);)
