@@ -70,7 +70,12 @@ TEST(ChestTable, AMalformedRemoteTableGivesWayToThePackagedOne) {
   const std::string packaged =
       "about\nChest_Id,Chest_Name,NumTypeReward,Range,Melee,Gold,Probability,IconID\n"
       "C1,Wooden Chest,2,0|100,0|100,0.5,G|100,I1\n";
-  for (const char* remote : {"", "{not json", R"({"Items": []})", R"({"Items": [{"Chest_Name": "x"}]})"}) {
+  // Each roll is drawn when the chest opens: a count out of range would hang the game, or not even convert.
+  for (const char* remote : {"", "{not json", R"({"Items": []})", R"({"Items": [{"Chest_Name": "x"}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": 2147483647}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": 1e20}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": -1}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": 1, "Gold": 1e300}]})"}) {
     ChestTable table;
     table.Load(remote, packaged);
     EXPECT_TRUE(table.Has("C1")) << remote;
@@ -80,6 +85,13 @@ TEST(ChestTable, AMalformedRemoteTableGivesWayToThePackagedOne) {
   EXPECT_FALSE(table.Has("C1"));
   EXPECT_FLOAT_EQ(table.GetDataByID("R9").Gold, 2.5f);
   EXPECT_TRUE(table.GetDataByID("nope").Chest_Id.empty());
+}
+
+TEST(ChestTable, APackagedTableWithRollsOutOfRangeIsRefused) {
+  const std::string head = "about\nChest_Id,Chest_Name,NumTypeReward,Range,Melee,Gold,Probability,IconID\n";
+  for (const char* rolls : {"2147483647", "101", "-1"})
+    EXPECT_FALSE(ParseChestCsv(head + "C1,Wooden Chest," + rolls + ",0|100,0|100,0.5,G|100,I1\n")) << rolls;
+  EXPECT_TRUE(ParseChestCsv(head + "C1,Wooden Chest,100,0|100,0|100,0.5,G|100,I1\n"));
 }
 
 // ---- the daily reward --------------------------------------------------------------------
