@@ -209,7 +209,9 @@ std::vector<std::string> RollChest(const ChestData& chest, const RollContext& co
     const int at = PickIndex(chances, draw());
     if (at < 0) return;
     const int offset = WholeNumber(Before(table[static_cast<size_t>(at)], '|'));
-    add(letter + std::to_string(std::max(0, best - offset)), 1);
+    // In 64 bits: a table may give any int as the offset, and the difference must not wrap.
+    const int64_t number = std::clamp<int64_t>(int64_t{best} - offset, 0, std::numeric_limits<int>::max());
+    add(letter + std::to_string(number), 1);
   };
   for (int roll = 0; roll < chest.NumTypeReward; ++roll) {
     const int at = PickIndex(kindChances, draw());
