@@ -85,7 +85,8 @@ engine::Task<const Prefab*> AssetManager::GetPrefab(std::string addressableID) {
 void AssetManager::PreloadPrefab(const std::string& addressableID) {
   const std::string address = PrefabAddress(addressableID);
   if (prefabCached.contains(address) || LoadingStats.contains(address)) return;
-  engine::LogError("=====Try cached prefab for: " + addressableID);
+  // A routine warm-up, not a fault: an error line here would hide real ones.
+  engine::LogInfo("=====Try cached prefab for: " + addressableID);
   Run([](AssetManager& manager, std::string id) -> engine::Task<> { co_await manager.GetPrefab(std::move(id)); }(
                                                     *this, addressableID));
 }

@@ -79,7 +79,7 @@ Driver::~Driver() {
 }
 
 bool Driver::Start(std::string* error) {
-  auto start = platform::ParseLocalTime(impl->options.now);
+  auto start = impl->options.nowUtc ? impl->options.nowUtc : platform::ParseLocalTime(impl->options.now);
   if (!start) {
     *error = "--now takes a local time such as 2027-03-01T10:00:00";
     return false;
@@ -105,6 +105,8 @@ void Driver::Step() {
   impl->clock.Advance(kFrame);
   app->Frame(kFrame, impl->Screen());
 }
+
+double Driver::UtcSeconds() const { return impl->clock.UtcSeconds(); }
 
 std::vector<Driver::Control> Driver::Controls() {
   std::vector<Control> out;
@@ -253,6 +255,17 @@ std::string Driver::Carry(const std::vector<std::string>& words) {
   if (verb == "network" && args == 1) {
     if (words[1] != "on" && words[1] != "off") return "network takes on or off";
     app->Sdks().reachability.Set(words[1] == "on");
+    return {};
+  }
+  if (verb == "disk" && args == 1) {
+    if (words[1] != "full" && words[1] != "room") return "disk takes full or room";
+    // Full: every whole-file write stops halfway through its bytes, as on a device
+    // with no space left; what is already on disk stays as it was.
+    if (words[1] == "full") {
+      impl->files->SetFaultHook([](platform::ReplaceStep step) { return step == platform::ReplaceStep::Write; });
+    } else {
+      impl->files->SetFaultHook(nullptr);
+    }
     return {};
   }
   if (verb == "quit" && args == 0) {

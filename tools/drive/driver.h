@@ -24,6 +24,9 @@ struct DriverOptions {
   glm::ivec2 size{540, 960};
   uint64_t seed = 1;
   std::string now = "2027-03-01T10:00:00";  // local wall time at the first frame
+  /// When set, the first frame's wall time as UTC seconds, in place of `now`:
+  /// a later run on the same data folder goes on from where the last one stopped.
+  std::optional<double> nowUtc;
 };
 
 class Driver {
@@ -44,6 +47,8 @@ class Driver {
   std::string StateJson();
   /// Runs one frame of virtual time.
   void Step();
+  /// The wall clock the game reads, as UTC seconds.
+  double UtcSeconds() const;
 
  private:
   struct Control {

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
   cli.add_option("--size", size, "screen size in pixels, WxH")->capture_default_str();
   cli.add_option("--seed", options.seed, "the seed of the game's random generator")->capture_default_str();
   cli.add_option("--now", options.now, "the local wall time at the first frame")->capture_default_str();
+  cli.footer(
+      "Commands, one a line: state, wait SECONDS, tap NAME, drag FROM TO, where NAME, press X Y, move X Y,\n"
+      "release, back, type TEXT, away MINUTES, ads fill|none|hang|fail, network on|off, shot FILE, quit.\n"
+      "disk full|room: from now on every save fails as on a device with no space left / the space is back.");
   CLI11_PARSE(cli, argc, argv);
   if (std::sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 64 ||
       options.size.y < 64) {

@@ -9,6 +9,7 @@
 #include "battle/bosses/skill_count_down.h"
 #include "battle/heroes/hero_bars.h"
 #include "battle/level/level.h"
+#include "core/gold_math.h"
 #include "core/hub/game_master.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -335,7 +336,7 @@ void MergeHero::PayGold(int removedHitPoints) {
   }
   if (GameMaster* hub = GameMaster::Instance(GetWorld())) {
     UserProfile& profile = hub->GetUserProfile();
-    profile.SetInGameCurrency(profile.InGameCurrency() + gold);
+    profile.SetInGameCurrency(gold::Add(profile.InGameCurrency(), gold));  // stops at the limit
   }
   UpdateGoldBarPos();
 }

@@ -4,6 +4,7 @@
 #include "battle/board/faction_board.h"
 #include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
+#include "core/gold_math.h"
 #include "core/hub/game_master.h"
 #include "framework/sound/sound_helper.h"
 
@@ -75,7 +76,7 @@ void Level::SkipBattle() {
   const int gold = std::isfinite(dealt) ? static_cast<int>(std::nearbyint(dealt)) : 0;
   if (GameMaster* hub = Hub()) {
     UserProfile& profile = hub->GetUserProfile();
-    profile.SetInGameCurrency(profile.InGameCurrency() + gold);
+    profile.SetInGameCurrency(gold::Add(profile.InGameCurrency(), gold));  // stops at the limit
   }
   cashEarned += gold;
   // A tie, or a quotient that is not a number, loses.

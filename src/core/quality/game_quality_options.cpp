@@ -214,7 +214,7 @@ void FPSDisplay::Update(float dt) {
   if (!displayInfoOnScreen) canCountFBS = false;
   const float mean = totalFPS / TOTAL_STEPS;
   if (auto* quality = options.Get()) quality->CheckDownScale(mean);
-  engine::LogError(fmt::format("=====Avarage FPS to check downscale is: {}", mean));
+  engine::LogInfo(fmt::format("=====Avarage FPS to check downscale is: {}", mean));
   totalFPS = 0;
 }
 

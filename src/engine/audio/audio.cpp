@@ -135,7 +135,9 @@ void Audio::Update(float unscaledSeconds) {
   const auto frames = static_cast<size_t>(pendingFrames);
   pendingFrames -= static_cast<double>(frames);
   if (scratch.size() < frames) scratch.resize(frames);
-  if (frames > 0) mixer->Mix(scratch.data(), frames);
+  if (frames == 0) return;
+  mixer->Mix(scratch.data(), frames);
+  if (capture) capture(scratch.data(), frames);
 }
 
 }  // namespace engine

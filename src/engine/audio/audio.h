@@ -7,10 +7,13 @@
 //
 // With no audio device (or when asked for none) the audio runs on in silence:
 // the mixer then moves on with the game's unscaled clock through `Update`, so
-// sounds still end on time and handles tell the truth.
+// sounds still end on time and handles tell the truth. What it mixes then may
+// be captured, to measure what a player would hear.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -95,6 +98,11 @@ class Audio {
   void SetPaused(bool paused);
   /// Moves the mixer on by `unscaledSeconds` when there is no device; each frame.
   void Update(float unscaledSeconds);
+  /// Receives each block the silent mixer writes (mono, +-1, at the mixer's
+  /// rate): the very mix a device would be sent, before its conversion to
+  /// 16 bits. An empty sink stops the capture.
+  using CaptureSink = std::function<void(const float* samples, size_t frames)>;
+  void SetCapture(CaptureSink sink) { capture = std::move(sink); }
 
   Mixer& GetMixer() { return *mixer; }
 
@@ -107,6 +115,7 @@ class Audio {
   std::map<std::string, float, std::less<>> parameters;  // dB, as set
   std::set<std::string, std::less<>> warned;
   std::vector<float> scratch;  // where the silent mixer's output goes
+  CaptureSink capture;
   double pendingFrames = 0;
   bool paused = false;
 };

@@ -88,8 +88,10 @@ VoiceId Mixer::Start(std::shared_ptr<const SoundClip> clip, int group, StartOpti
     if (v.clip == clip) {
       // the same sound again at once (thirty heroes striking in one frame) adds no
       // loudness, only phasing: it joins the voice already sounding
-      if (v.state == State::Playing && framesMixed - v.startFrame < retrigger)
+      if (v.state == State::Playing && framesMixed - v.startFrame < retrigger) {
+        ++meter.joined;
         return {static_cast<uint32_t>(&v - voices.data()), v.generation};
+      }
       ++sameClip;
       if (!oldestOfClip || v.order < oldestOfClip->order) oldestOfClip = &v;
     }
@@ -116,6 +118,7 @@ VoiceId Mixer::Start(std::shared_ptr<const SoundClip> clip, int group, StartOpti
   slot->gain = slot->volume * groups[static_cast<size_t>(group)].gain;
   slot->startFrame = framesMixed;
   slot->order = nextOrder++;
+  ++meter.started;
   return {static_cast<uint32_t>(slot - voices.data()), generation};
 }
 
@@ -232,15 +235,36 @@ void Mixer::Mix(float* out, size_t frames) {
   for (size_t i = 0; i < frames; ++i) {
     const float level = std::fabs(out[i]);
     limiterEnvelope = level + (limiterEnvelope - level) * (level > limiterEnvelope ? limiterAttack : limiterRelease);
-    float y = limiterEnvelope > kLimiterCeiling ? out[i] * (kLimiterCeiling / limiterEnvelope) : out[i];
+    const bool turnedDown = limiterEnvelope > kLimiterCeiling;
+    float y = turnedDown ? out[i] * (kLimiterCeiling / limiterEnvelope) : out[i];
     const float magnitude = std::fabs(y);
-    if (magnitude > kLimiterKnee) {
+    const bool bent = magnitude > kLimiterKnee;
+    if (bent) {
       const float room = kLimiterCeiling - kLimiterKnee;
       y = std::copysign(kLimiterKnee + room * std::tanh((magnitude - kLimiterKnee) / room), y);
     }
     out[i] = y;
+    meter.peakIn = std::max(meter.peakIn, level);
+    meter.peakOut = std::max(meter.peakOut, std::fabs(y));
+    meter.sumSquaresOut += static_cast<double>(y) * y;
+    meter.limitedFrames += turnedDown || bent;
   }
+  meter.frames += frames;
   framesMixed += frames;
+}
+
+float Mixer::BusMeter::RmsOut() const {
+  return frames > 0 ? static_cast<float>(std::sqrt(sumSquaresOut / static_cast<double>(frames))) : 0.0f;
+}
+
+Mixer::BusMeter Mixer::Meter() const {
+  std::lock_guard lock(mutex);
+  return meter;
+}
+
+void Mixer::ResetMeter() {
+  std::lock_guard lock(mutex);
+  meter = {};
 }
 
 }  // namespace engine

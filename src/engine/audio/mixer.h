@@ -79,6 +79,22 @@ class Mixer {
   /// Frames mixed since the mixer began.
   uint64_t FramesMixed() const;
 
+  /// What the bus has carried since the meter was last reset: how loud the
+  /// voices' sum came in, what went out, and how often the limiter had to act.
+  struct BusMeter {
+    float peakIn = 0;   // largest magnitude of the voices' sum, before the limiter
+    float peakOut = 0;  // largest magnitude written out
+    double sumSquaresOut = 0;
+    uint64_t frames = 0;
+    uint64_t limitedFrames = 0;  // frames the limiter turned down or bent
+    int started = 0;             // voices started
+    int joined = 0;              // starts that joined the same sound begun a moment before
+
+    float RmsOut() const;
+  };
+  BusMeter Meter() const;
+  void ResetMeter();
+
  private:
   enum class State { Free, Playing, Paused, Stopping };
   struct Voice {
@@ -108,6 +124,7 @@ class Mixer {
   std::vector<Group> groups;
   uint64_t framesMixed = 0;
   uint64_t nextOrder = 1;
+  BusMeter meter;
   float limiterEnvelope = 0;            // the bus's recent peak level
   float limiterAttack, limiterRelease;  // per-sample factors of the envelope rising and falling
   size_t rampFrames;

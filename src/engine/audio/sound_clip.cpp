@@ -9,12 +9,19 @@ namespace engine {
 
 SoundLevels MeasureLevels(const SoundClip& clip) {
   SoundLevels levels;
-  double sumSquares = 0;
+  double sum = 0, sumSquares = 0;
   for (float s : clip.samples) {
     levels.peak = std::max(levels.peak, std::fabs(s));
+    sum += s;
     sumSquares += static_cast<double>(s) * s;
   }
-  if (!clip.samples.empty()) levels.rms = static_cast<float>(std::sqrt(sumSquares / clip.samples.size()));
+  if (!clip.samples.empty()) {
+    const auto count = static_cast<double>(clip.samples.size());
+    levels.rms = static_cast<float>(std::sqrt(sumSquares / count));
+    levels.dcOffset = static_cast<float>(sum / count);
+    levels.head = std::fabs(clip.samples.front());
+    levels.tail = std::fabs(clip.samples.back());
+  }
   levels.peakDecibels = GainToDecibels(levels.peak);
   levels.rmsDecibels = GainToDecibels(levels.rms);
   levels.seconds = clip.Seconds();

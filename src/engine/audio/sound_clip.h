@@ -20,12 +20,15 @@ struct SoundClip {
   double Seconds() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
 };
 
-/// How loud a clip is, for checking the sound set.
+/// How loud a clip is and how cleanly it begins and ends, for checking the sound set.
 struct SoundLevels {
   float peak = 0;          // largest magnitude, full scale = 1
   float rms = 0;           // over the whole clip
   float peakDecibels = 0;  // dBFS, -80 for silence
   float rmsDecibels = 0;
+  float dcOffset = 0;  // the mean sample: a lasting offset thumps when the sound starts and stops
+  float head = 0;      // magnitude of the first sample: a one-shot that starts away from 0 clicks
+  float tail = 0;      // magnitude of the last sample: one that stops away from 0 clicks
   double seconds = 0;
 };
 

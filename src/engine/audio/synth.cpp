@@ -57,7 +57,9 @@ float Oscillator(Wave wave, float phase, float dt, float duty) {
       float v = phase < duty ? 1.0f : -1.0f;
       v += PolyBlep(phase, dt);
       v -= PolyBlep(std::fmod(phase + 1.0f - duty, 1.0f), dt);
-      return v;
+      // a narrow pulse sits off centre by its duty: take that offset away, or
+      // every note would start and end with a thump
+      return v - (2.0f * duty - 1.0f);
     }
     case Wave::Noise:
       break;

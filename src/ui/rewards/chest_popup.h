@@ -85,8 +85,9 @@ class RewardChest final : public engine::Component {
   static constexpr float kTurnSeconds = 0.3f;
   static constexpr float kShowSeconds = 1.0f;
 
-  static constexpr std::string_view kMeleeBadge = "ui/badge_melee";
-  static constexpr std::string_view kRangedBadge = "ui/badge_ranged";
+  // The chains' badges, by their catalogue addresses: shown for a hero with no portrait.
+  static constexpr std::string_view kMeleeBadge = "Icons/G0_bg";
+  static constexpr std::string_view kRangedBadge = "Icons/G1_bg";
 
   bool isGold = false;
   glm::vec2 destination{0.0f};

@@ -68,7 +68,12 @@ TEST(Quality, ASlowFirstFightDropsToLowAtTheNextLoadOnce) {
   q.options->DetectGameOptions(nullptr);
   q.world.Step(0.016f);  // the meter starts
   q.options->StartTestingFPS(false);
+  int errors = 0;
+  const engine::LogSink before = engine::SetLogSink(
+      [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error ? 1 : 0; });
   for (int i = 0; i < 5 * 40; ++i) q.world.Step(1 / 40.0f);  // ten half-second intervals at 40 FPS
+  engine::SetLogSink(before);
+  EXPECT_EQ(errors, 0) << "the measurement's report is no error";
   EXPECT_FALSE(q.meter->IsCounting());
   EXPECT_TRUE(q.options->ShouldDownScale());
   EXPECT_TRUE(q.options->ApplyDownScaleQuality(true));

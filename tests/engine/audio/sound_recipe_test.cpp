@@ -115,4 +115,13 @@ TEST(SoundRecipe, NoteNamesAreTunedToA440) {
   }
 }
 
+TEST(SoundRecipe, PulsesOfAnyDutyAreCentredOnZero) {
+  // a narrow pulse's mean lies off zero unless the oscillator takes it away
+  for (const char* duty : {"0.1", "0.3", "0.5", "0.8"}) {
+    const SoundClip clip = RenderSound(ParseOne(std::string(R"({"volume": 0, "layers": [{"wave": "square", "duty": )") +
+                                                duty + R"(, "freq": 220, "length": 0.5, "env": [0, 0, 1, 0]}]})"));
+    EXPECT_NEAR(MeasureLevels(clip).dcOffset, 0.0f, 0.005f) << duty;
+  }
+}
+
 }  // namespace

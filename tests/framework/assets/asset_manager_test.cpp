@@ -59,6 +59,7 @@ TEST_F(AssetManagerTest, TwoRequestsInOneFrameShareOneLoadAndTheCache) {
 TEST_F(AssetManagerTest, AFailedLoadLeavesNeitherCacheNorMark) {
   manager->PreloadPrefab("Bullet_1");
   EXPECT_EQ(log.Count("=====Try cached prefab for: Bullet_1"), 1);
+  EXPECT_EQ(log.Lines().back().level, engine::LogLevel::Info) << "a preload is no error";
   EXPECT_TRUE(manager->IsLoading("Bullet_1"));
   manager->PreloadPrefab("Bullet_1");  // in flight: nothing more
   EXPECT_EQ(log.Count("=====Try cached prefab for: Bullet_1"), 1);

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The long kill run: a thousand SIGKILLs of the driver at random moments, each
+# followed by a restart on the same data folder that must find the last saved
+# step, split over a few seeds that run side by side.
+#   scripts/soak/kill.sh [TOTAL_KILLS] [KILLS_PER_SEED]
+set -euo pipefail
+source "$(dirname "$0")/../setup.sh"
+total=${1:-1000}
+per_seed=${2:-100}
+jobs=${QUORBEL_SOAK_JOBS:-$(($(nproc) / 2))}
+quorbel_build release
+export QUORBEL_ASSETS=$QUORBEL_ROOT/assets
+kill_tool=$QUORBEL_ROOT/build/release/quorbel-kill
+drive=$QUORBEL_ROOT/build/release/quorbel-drive
+seeds=$(((total + per_seed - 1) / per_seed))
+echo "kill: $total kills over $seeds seeds, $jobs at a time"
+seq 1 "$seeds" | xargs -P "$jobs" -I{} "$kill_tool" --drive "$drive" --kills "$per_seed" --seed {}
+echo "kill: all $seeds seeds held"
