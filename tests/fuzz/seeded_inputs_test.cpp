@@ -152,6 +152,15 @@ void RunOne(const Target& target, const Bytes& input, const std::string& what) {
   }
 }
 
+}  // namespace
+
+namespace Quorbel::Fuzz {
+// Names the target in the test's description.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace Quorbel::Fuzz
+
+namespace {
+
 class SeededInputs : public testing::TestWithParam<Target> {
  protected:
   void SetUp() override {
@@ -172,8 +181,11 @@ TEST_P(SeededInputs, EveryCorpusEntryAndItsMutantsRead) {
   std::vector<Bytes> seeds;
   for (const auto& [name, bytes] : corpus) {
     RunOne(target, bytes, "corpus entry " + name);
-    seeds.push_back(bytes);
+    // An entry longer than a mutant may be is replayed whole, not mutated: cut
+    // to size, its mutants would all be the same run of its first bytes.
+    if (bytes.size() <= kMaxInput) seeds.push_back(bytes);
   }
+  ASSERT_FALSE(seeds.empty()) << "no corpus entry of " << target.name << " is short enough to mutate";
   Mutator mutator(std::move(seeds), Dictionary(target.name), /*seed=*/20240611);
   for (int i = 0; i < kMutants && !HasFailure(); ++i) RunOne(target, mutator.Next(), "mutant " + std::to_string(i));
 }
