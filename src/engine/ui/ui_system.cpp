@@ -42,9 +42,11 @@ glm::mat3 RotateScale(float radians, glm::vec2 scale) {
 void FitContent(GameObject& object, std::vector<RectTransform*>& children) {
   for (auto& child : object.Children())
     if (child->IsAlive() && child->ActiveSelf()) FitContent(*child, children);
+  // Most objects hold no group: only those that fit their content look further.
   auto* group = object.Get<LayoutGroup>();
+  if (!group || !group->fitContent || !group->IsActiveAndEnabled()) return;
   auto* rect = object.Get<RectTransform>();
-  if (!group || !rect || !group->fitContent || !group->IsActiveAndEnabled()) return;
+  if (!rect) return;
   const glm::vec2 current = rect->anchorMin.x == rect->anchorMax.x ? rect->sizeDelta : rect->Size();
   group->LaidOutChildren(children);
   const glm::vec2 content = group->ContentSize(children, current);
