@@ -18,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "tools/monkey/game_checks.h"
+#include "tools/monkey/late_profile.h"
 
 namespace monkey {
 
@@ -54,6 +55,13 @@ Kept KeptOf(const Snapshot& state) {
   for (const SeatedHero& hero : state.board) kept.board.push_back(hero.id + "|" + std::to_string(hero.seat));
   std::sort(kept.board.begin(), kept.board.end());
   return kept;
+}
+
+// A start's state that can be compared with the last answers: the level laid
+// out and waiting for the player. A popup may stand over it (the daily reward
+// and offline gold show at a start); until it pays, what it covers is kept.
+bool StartAtRest(const Snapshot& state) {
+  return state.game == "RUNNING" && (state.phase == "DragItem" || state.phase == "WaitStart") && !state.bonus;
 }
 
 // What the heroes kept are worth, as `HeroWorth` weighs them.
@@ -170,6 +178,10 @@ std::string KillRun::Run() {
   const std::string dataDir = options.dataDir.empty() ? temp.path : options.dataDir;
   if (dataDir.empty() || logs.path.empty()) return "cannot make a folder";
   const std::string logFile = logs.path + "/drive.log";
+  if (options.late) {
+    std::string error;
+    if (!WriteLateProfile(dataDir, &error)) return "cannot write the late profile: " + error;
+  }
   std::mt19937_64 random(options.seed);
   auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
   auto pick = [&](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random)); };
@@ -180,8 +192,8 @@ std::string KillRun::Run() {
   std::vector<std::string> trail;
   auto fail = [&](const std::string& what) {
     std::ostringstream out;
-    out << "kill: FAILED at kill " << figures.kills << " of seed " << options.seed << ": " << what
-        << "\n  last commands:\n";
+    out << "kill: FAILED at kill " << figures.kills << " of seed " << options.seed << (options.late ? " --late" : "")
+        << ": " << what << "\n  last commands:\n";
     const size_t from = trail.size() > 20 ? trail.size() - 20 : 0;
     for (size_t i = from; i < trail.size(); ++i) out << "    " << trail[i] << "\n";
     return out.str();
@@ -221,7 +233,11 @@ std::string KillRun::Run() {
   auto first = start();
   if (!first) return fail("the driver does not come up");
   std::vector<Kept> settled;  // the settled states answered in this life, oldest first
-  if (first->Settled()) settled.push_back(KeptOf(*first));
+  if (StartAtRest(*first)) settled.push_back(KeptOf(*first));
+  // The level and gold of every state answered since the last settled one (a
+  // fight, a result, a popup): the profile saves what they won as they go.
+  std::vector<std::pair<int, int64_t>> since;
+  bool rewardSince = false;  // a popup or a result came since: chests and rewards pay heroes
 
   while (figures.kills < options.kills) {
     const int life = 1 + pick(options.longestLife);
@@ -262,6 +278,11 @@ std::string KillRun::Run() {
         const Kept kept = KeptOf(*now);
         if (settled.empty() || !(settled.back() == kept)) settled.push_back(kept);
         figures.highestLevel = std::max(figures.highestLevel, kept.level);
+        since.clear();
+        rewardSince = false;
+      } else if (now->level && now->gold) {
+        since.emplace_back(*now->level, *now->gold);
+        if (!now->popups.empty() || now->game != "RUNNING") rewardSince = true;
       }
     }
     child->Kill();
@@ -281,7 +302,7 @@ std::string KillRun::Run() {
     for (const auto& name : fs::directory_iterator(dataDir))
       if (name.path().filename().string().find("damaged") != std::string::npos)
         return fail("a damaged save was set aside: " + name.path().filename().string());
-    if (!restarted->Settled()) return fail("the restart does not come up on a level at rest");
+    if (!StartAtRest(*restarted)) return fail("the restart does not come up on a level at rest");
     const Kept found = KeptOf(*restarted);
     trail.push_back("(restart) -> " + found.Text());
     if (!settled.empty()) {
@@ -295,6 +316,18 @@ std::string KillRun::Run() {
       if (!fine && found.level <= kLastTutorialLevel && found == settled.front()) fine = true;
       // The command cut short may have won the level (saved at once) or
       // spent or earned gold before its answer came.
+      // The life went on past its last settled state, and the profile kept the
+      // level and gold of one of the states answered since; its heroes are the
+      // settled ones, or more where a chest or reward came between.
+      if (!fine) {
+        const bool answered =
+            std::find(since.begin(), since.end(), std::pair<int, int64_t>(found.level, found.gold)) != since.end();
+        const bool sameHeroes = found.board == last.board && found.storage == last.storage;
+        if (answered && (sameHeroes || (rewardSince && Worth(found) > Worth(last)))) {
+          fine = true;
+          ++figures.pastSettled;
+        }
+      }
       if (!fine && cut && found.level >= last.level && found.level <= last.level + 1 && Worth(found) >= Worth(last)) {
         fine = true;
         ++figures.aheadStep;
@@ -309,6 +342,8 @@ std::string KillRun::Run() {
     }
     settled.clear();
     settled.push_back(found);
+    since.clear();
+    rewardSince = false;
     figures.highestLevel = std::max(figures.highestLevel, found.level);
     first = restarted;
   }
