@@ -30,47 +30,7 @@ constexpr int kSeats = 15;
 constexpr int kStartPolls = 200;          // polls of a tenth of a second for a start to come through
 constexpr int kMidCommandMicros = 30000;  // the longest a kill waits into a command
 constexpr double kMidCommandShare = 0.6;  // kills that cut a command short
-constexpr int kLastTutorialLevel = 2;
-constexpr size_t kRemembered = 2;  // settled states a restart may go back to: the last and its unsaved step
-
-// What the profile keeps of a state: compared between the answers and a restart.
-struct Kept {
-  int level = 0;
-  int64_t gold = 0;
-  std::vector<std::string> board;  // "ID|seat", sorted: the board's order is not kept
-  std::vector<std::string> storage;
-  bool operator==(const Kept&) const = default;
-  std::string Text() const {
-    std::ostringstream out;
-    out << "level " << level << " gold " << gold << " board";
-    for (const auto& hero : board) out << " " << hero;
-    out << " storage";
-    for (const auto& id : storage) out << " " << id;
-    return out.str();
-  }
-};
-
-Kept KeptOf(const Snapshot& state) {
-  Kept kept{state.level.value_or(0), state.gold.value_or(-1), {}, state.storage};
-  for (const SeatedHero& hero : state.board) kept.board.push_back(hero.id + "|" + std::to_string(hero.seat));
-  std::sort(kept.board.begin(), kept.board.end());
-  return kept;
-}
-
-// A start's state that can be compared with the last answers: the level laid
-// out and waiting for the player. A popup may stand over it (the daily reward
-// and offline gold show at a start); until it pays, what it covers is kept.
-bool StartAtRest(const Snapshot& state) {
-  return state.game == "RUNNING" && (state.phase == "DragItem" || state.phase == "WaitStart") && !state.bonus;
-}
-
-// What the heroes kept are worth, as `HeroWorth` weighs them.
-int64_t Worth(const Kept& kept) {
-  Snapshot state;
-  for (const auto& hero : kept.board) state.board.push_back({hero.substr(0, hero.find('|')), 0});
-  state.storage = kept.storage;
-  return HeroWorth(state);
-}
+constexpr size_t kRemembered = 2;         // settled states a restart may go back to: the last and its unsaved step
 
 std::string LocalTimeText(double utcSeconds) {
   const time_t t = static_cast<time_t>(utcSeconds);
@@ -306,38 +266,26 @@ std::string KillRun::Run() {
     const Kept found = KeptOf(*restarted);
     trail.push_back("(restart) -> " + found.Text());
     if (!settled.empty()) {
-      const Kept& last = settled.back();
-      bool fine = found == last;
-      if (!fine && settled.size() >= 2 && found == settled[settled.size() - 2]) {
-        fine = true;
-        ++figures.lostStep;
-      }
-      // The tutorial's levels replay from their start, as the player first found them.
-      if (!fine && found.level <= kLastTutorialLevel && found == settled.front()) fine = true;
-      // The command cut short may have won the level (saved at once) or
-      // spent or earned gold before its answer came.
-      // The life went on past its last settled state, and the profile kept the
-      // level and gold of one of the states answered since; its heroes are the
-      // settled ones, or more where a chest or reward came between.
-      if (!fine) {
-        const bool answered =
-            std::find(since.begin(), since.end(), std::pair<int, int64_t>(found.level, found.gold)) != since.end();
-        const bool sameHeroes = found.board == last.board && found.storage == last.storage;
-        if (answered && (sameHeroes || (rewardSince && Worth(found) > Worth(last)))) {
-          fine = true;
+      switch (JudgeRestart(found, {settled, since, rewardSince, cut})) {
+        case RestartFound::Last:
+        case RestartFound::TutorialStart:
+          break;
+        case RestartFound::StepBefore:
+          ++figures.lostStep;
+          break;
+        case RestartFound::PastRest:
           ++figures.pastSettled;
+          break;
+        case RestartFound::CutAhead:
+          ++figures.aheadStep;
+          break;
+        case RestartFound::Wrong: {
+          std::string known;
+          for (size_t i = settled.size() > kRemembered + 2 ? settled.size() - kRemembered - 2 : 0; i < settled.size();
+               ++i)
+            known += "\n      " + settled[i].Text();
+          return fail("the restart found " + found.Text() + "\n    the last states answered were:" + known);
         }
-      }
-      if (!fine && cut && found.level >= last.level && found.level <= last.level + 1 && Worth(found) >= Worth(last)) {
-        fine = true;
-        ++figures.aheadStep;
-      }
-      if (!fine) {
-        std::string known;
-        for (size_t i = settled.size() > kRemembered + 2 ? settled.size() - kRemembered - 2 : 0; i < settled.size();
-             ++i)
-          known += "\n      " + settled[i].Text();
-        return fail("the restart found " + found.Text() + "\n    the last states answered were:" + known);
       }
     }
     settled.clear();
