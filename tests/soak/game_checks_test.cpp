@@ -96,6 +96,7 @@ TEST(KillChecks, ARestartFindsTheLastRestAWinSinceOrWhatTheCutCommandWon) {
     return kept;
   };
   const std::vector<Kept> rests{start, merged, bought};
+  const std::vector<double> stood{5, 1, 0.1};  // seconds each stood answered: the merge was saved
   const std::vector<std::pair<int, int64_t>> fight{{5, 90}, {5, 140}, {6, 190}};  // gold per hit, then the win
   const std::vector<std::pair<int, int64_t>> none;
   struct Case {
@@ -124,11 +125,22 @@ TEST(KillChecks, ARestartFindsTheLastRestAWinSinceOrWhatTheCutCommandWon) {
       {"two levels on", with(bought, 7, 90), none, false, true, RestartFound::Wrong},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(JudgeRestart(c.found, {rests, c.since, c.reward, c.cut}), c.verdict) << c.what;
+    EXPECT_EQ(JudgeRestart(c.found, {rests, stood, c.since, c.reward, c.cut}), c.verdict) << c.what;
   }
+  // Steps quicker than the save's delay may all be lost together, back to the one that stood.
+  const std::vector<Kept> quick{start, merged, bought, with(bought, 5, 80)};
+  EXPECT_EQ(JudgeRestart(start, {quick, {5, 0.2, 0.1, 0.1}, none}), RestartFound::UnsavedRun);
+  EXPECT_EQ(JudgeRestart(start, {quick, {5, 0.2, 0.6, 0.1}, none}), RestartFound::Wrong);
+  EXPECT_EQ(JudgeRestart(merged, {quick, {5, 0.2, 0.1, 0.1}, none}), RestartFound::UnsavedRun);
   // A tutorial level comes back at its start, a later one never does.
   const std::vector<Kept> tutorial{with(start, 2, 0), with(merged, 2, 0), with(bought, 2, 0)};
-  EXPECT_EQ(JudgeRestart(with(start, 2, 0), {tutorial, none}), RestartFound::TutorialStart);
+  EXPECT_EQ(JudgeRestart(with(start, 2, 0), {tutorial, stood, none}), RestartFound::TutorialStart);
+  // A win saved into the second tutorial level finds that level's own board.
+  const std::vector<Kept> first{with(start, 1, 0), with(merged, 1, 0), with(bought, 1, 0)};
+  const std::vector<std::pair<int, int64_t>> won{{1, 0}, {2, 260}};
+  EXPECT_EQ(JudgeRestart(Kept{2, 260, {"M0|13", "R0|1"}, {}}, {first, stood, won}), RestartFound::PastRest);
+  const std::vector<std::pair<int, int64_t>> wonLater{{5, 90}, {6, 260}};
+  EXPECT_EQ(JudgeRestart(Kept{6, 260, {"M0|13", "R0|1"}, {}}, {rests, stood, wonLater}), RestartFound::Wrong);
 }
 
 }  // namespace

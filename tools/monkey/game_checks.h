@@ -104,6 +104,8 @@ bool StartAtRest(const Snapshot& state);
 /// What one life of the game answered before it was killed.
 struct LifeBeforeKill {
   const std::vector<Kept>& settled;  // its settled states, oldest first (the first is its start)
+  /// Game seconds each settled state stood, from its first answer to its last.
+  const std::vector<double>& stood;
   /// The level and gold of every state answered since the last settled one
   /// (a fight, a result, a popup): the profile saves what they win as they go.
   const std::vector<std::pair<int, int64_t>>& since;
@@ -114,6 +116,7 @@ struct LifeBeforeKill {
 enum class RestartFound {
   Last,           // the last settled state
   StepBefore,     // the one before it: the last step's save had not landed
+  UnsavedRun,     // an older one: every step since came before the last one's save was due
   TutorialStart,  // a tutorial level back at its start, as the game replays it
   PastRest,       // the level and gold of a state answered since the last rest
   CutAhead,       // what the command cut short had already won

@@ -194,6 +194,8 @@ std::string KillRun::Run() {
   if (!first) return fail("the driver does not come up");
   std::vector<Kept> settled;  // the settled states answered in this life, oldest first
   if (StartAtRest(*first)) settled.push_back(KeptOf(*first));
+  std::vector<double> stood(settled.size(), 0.0);  // game seconds each settled state stood
+  double seenSince = first->time;                  // the first answer of the last settled state
   // The level and gold of every state answered since the last settled one (a
   // fight, a result, a popup): the profile saves what they won as they go.
   std::vector<std::pair<int, int64_t>> since;
@@ -232,12 +234,21 @@ std::string KillRun::Run() {
       lastTime = now->time;
       trail.push_back(
           command + " -> " +
-          (now->Settled() ? KeptOf(*now).Text() : now->game.value_or("-") + "/" + now->phase.value_or("-")));
+          (StartAtRest(*now) ? KeptOf(*now).Text() : now->game.value_or("-") + "/" + now->phase.value_or("-")));
       if (std::string broke = CheckState(*now); !broke.empty()) return fail(broke);
-      if (now->Settled()) {
+      // A board at rest is what the profile keeps, under a popup as well;
+      // a popup may pay, so its gold goes into `since` too.
+      if (StartAtRest(*now)) {
         const Kept kept = KeptOf(*now);
-        if (settled.empty() || !(settled.back() == kept)) settled.push_back(kept);
+        if (settled.empty() || !(settled.back() == kept)) {
+          settled.push_back(kept);
+          stood.push_back(0);
+          seenSince = now->time;
+        }
+        stood.back() = now->time - seenSince;
         figures.highestLevel = std::max(figures.highestLevel, kept.level);
+      }
+      if (StartAtRest(*now) && now->popups.empty()) {
         since.clear();
         rewardSince = false;
       } else if (now->level && now->gold) {
@@ -266,11 +277,12 @@ std::string KillRun::Run() {
     const Kept found = KeptOf(*restarted);
     trail.push_back("(restart) -> " + found.Text());
     if (!settled.empty()) {
-      switch (JudgeRestart(found, {settled, since, rewardSince, cut})) {
+      switch (JudgeRestart(found, {settled, stood, since, rewardSince, cut})) {
         case RestartFound::Last:
         case RestartFound::TutorialStart:
           break;
         case RestartFound::StepBefore:
+        case RestartFound::UnsavedRun:
           ++figures.lostStep;
           break;
         case RestartFound::PastRest:
@@ -290,6 +302,8 @@ std::string KillRun::Run() {
     }
     settled.clear();
     settled.push_back(found);
+    stood.assign(1, 0.0);
+    seenSince = restarted->time;
     since.clear();
     rewardSince = false;
     figures.highestLevel = std::max(figures.highestLevel, found.level);
