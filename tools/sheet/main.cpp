@@ -3,6 +3,7 @@
 //   quorbel-sheet --out cast.png models/heroes/fox.json models/heroes/rabbit.json
 //   quorbel-sheet --board --size 540x960 --out board.png models/heroes/fox.json
 //   quorbel-sheet --board --environment Glacier --out snow.png models/heroes/fox.json
+//   quorbel-sheet --board --solo --rank 11 --out top.png models/heroes/elephant.json
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -47,6 +48,10 @@ bool ParseSize(const std::string& text, glm::ivec2& size) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws models side by side, or on the battle board, into a PNG"};
+  app.footer(
+      "Every hero at playing size, numbered in a shuffled order for someone who did not make them:\n"
+      "  tools/sheet/judge_sheet OUT_DIR [SEED]   (OUT_DIR/ours.png and OUT_DIR/key.txt; it draws each with\n"
+      "  --board --solo --rank N, so a new hero goes into its lists of animals)");
   sheet::SheetOptions options;
   std::string out = "sheet.png", size, assetsDir;
   int samples = 4;
@@ -64,6 +69,9 @@ int main(int argc, char** argv) {
   app.add_option("--turn", options.turn, "degrees the line-up turns");
   app.add_option("--clip", options.clip, "pose the models with this clip of clips/ (idle, attack, ...)");
   app.add_option("--at", options.clipTime, "seconds into the clip");
+  app.add_option("--rank", options.rank,
+                 "with --board: the models stand as big as a hero this many steps up its chain (0 for M0 or R0)");
+  app.add_flag("--solo", options.solo, "with --board: the first model alone, on our front middle seat");
   app.add_option("--assets", assetsDir, "the assets folder");
   app.add_option("--msaa", samples, "multisampling: 1, 2 or 4");
   app.add_flag("--no-shadows", noShadows, "blob shadows in place of the shadow map");

@@ -11,6 +11,7 @@
 #include "battle/environment/environment_data.h"
 #include "content/board_camera.h"
 #include "content/environments/environments.h"
+#include "content/heroes/hero_templates.h"
 #include "content/meadow.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/clip_library.h"
@@ -126,11 +127,18 @@ bool BuildBoard(World& world, const SheetOptions& o, std::string* error) {
   size_t next = 0;
   const auto place = [&](const int(&seat)[2], const glm::vec4& cloth) {
     const std::string& path = o.models[next++ % o.models.size()];
-    if (content::PlaceModel(world, path, content::SeatPosition(seat[0], seat[1]), 180, cloth)) return true;
-    *error = path + ": the model is broken (see the log)";
-    return false;
+    engine::MeshRenderer* model = content::PlaceModel(world, path, content::SeatPosition(seat[0], seat[1]), 180, cloth);
+    if (!model) {
+      *error = path + ": the model is broken (see the log)";
+      return false;
+    }
+    if (o.rank >= 0) model->Owner().transform.localScale = glm::vec3(Quorbel::HeroModelScale(o.rank));
+    return true;
   };
-  if (!o.models.empty()) {
+  constexpr int kFrontMiddle[2] = {2, 2};
+  if (o.solo && !o.models.empty()) {
+    if (!place(kFrontMiddle, content::kOurCloth)) return false;
+  } else if (!o.models.empty()) {
     for (const auto& s : ours)
       if (!place(s, content::kOurCloth)) return false;
     for (const auto& s : theirs)

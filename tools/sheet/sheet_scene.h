@@ -24,6 +24,8 @@ struct SheetOptions {
   float turn = 25;                     // degrees the line-up turns towards the light
   std::string clip;                    // a clip of clips/ to pose the line-up with, e.g. "attack"
   float clipTime = 0;                  // seconds into it
+  int rank = -1;                       // on the board: stand at a hero's playing size for this rank (-1: one seat)
+  bool solo = false;                   // on the board: the first model alone, on our front middle seat
 };
 
 /// Fills `world` with the scene; false with the fault in `error` when a model is broken.

@@ -1,6 +1,7 @@
 #include "content/heroes/hero_templates.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -36,7 +37,7 @@ namespace Quorbel {
 namespace {
 
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
-constexpr float kRankGrowth = 0.08f;                       // each chain step stands this much taller
+constexpr float kRankGrowth = 0.03f;                       // each chain step stands this much taller
 // A boss towers over the board at well over half again a hero's height.
 constexpr float kBossScale = 1.75f;
 // Models are drawn for a one-unit seat; a hero stands a little larger than
@@ -66,12 +67,57 @@ constexpr Look kLooks[] = {
     {"R6", "models/heroes/porcupine.json"}, {"R7", "models/heroes/falcon.json"},
     {"R8", "models/heroes/chameleon.json"}, {"R9", "models/heroes/pelican.json"},
     {"R10", "models/heroes/eagle.json"},    {"R11", "models/heroes/condor.json"},
-    {"BM0", "models/bosses/gorilla.json"},  {"BR0", "models/bosses/crow.json"},
-    {"BR1", "models/bosses/cobra.json"},    {"BR2", "models/bosses/owl.json"},
     {"BN0", "models/bosses/bonus.json"},
 };
 
+// A boss's id names its skill: BM<n> is a brute; BR<n> shoots, a volley when
+// n % 3 is 0, a summoner when 1 and a flame when 2. Each kind has two looks,
+// which take turns along its bosses.
+enum class BossKind { None, Brute, Volley, Summoner, Flame };
+struct BossLooks {
+  BossKind kind;
+  std::array<std::string_view, 2> models;
+};
+constexpr BossLooks kBossLooks[] = {
+    {BossKind::Brute, {"models/bosses/gorilla.json", "models/bosses/bull.json"}},
+    {BossKind::Volley, {"models/bosses/crow.json", "models/bosses/vulture.json"}},
+    {BossKind::Summoner, {"models/bosses/cobra.json", "models/bosses/toad.json"}},
+    {BossKind::Flame, {"models/bosses/owl.json", "models/bosses/drake.json"}},
+};
+constexpr int kRangedBossKinds = 3;
+
+/// The boss's number, from its id ("BR7" is 7); none for other ids.
+std::optional<int> BossNumber(std::string_view id, std::string_view prefix) {
+  if (!id.starts_with(prefix) || id.size() == prefix.size()) return std::nullopt;
+  int number = 0;
+  for (char c : id.substr(prefix.size())) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  return number;
+}
+
+std::optional<BossKind> BossKindOf(std::string_view id) {
+  if (BossNumber(id, "BM")) return BossKind::Brute;
+  if (const auto n = BossNumber(id, "BR")) {
+    constexpr BossKind kRanged[kRangedBossKinds] = {BossKind::Volley, BossKind::Summoner, BossKind::Flame};
+    return kRanged[*n % kRangedBossKinds];
+  }
+  return std::nullopt;
+}
+
+std::string_view BossLook(std::string_view id) {
+  const auto kind = BossKindOf(id);
+  if (!kind) return {};
+  // Brutes take turns one by one; the shooters, one round of three kinds at a time.
+  const int n = kind == BossKind::Brute ? *BossNumber(id, "BM") : *BossNumber(id, "BR") / kRangedBossKinds;
+  for (const BossLooks& looks : kBossLooks)
+    if (looks.kind == *kind) return looks.models[static_cast<size_t>(n % 2)];
+  return {};
+}
+
 std::string_view ListedLook(std::string_view id) {
+  if (const std::string_view boss = BossLook(id); !boss.empty()) return boss;
   for (const Look& look : kLooks)
     if (look.id == id) return look.model;
   return {};
@@ -109,7 +155,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   body.radius = bodyRadius;
   body.center = {0, bodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
-  model.transform.localScale = glm::vec3(scale * kModelScale);
+  model.transform.localScale = glm::vec3(scale * kModelScale);  // as HeroModelScale for a hero
   if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
     auto& cloth = model.Add<SideCloth>();
     cloth.hero = &hero;
@@ -138,29 +184,33 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
 engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::string model) {
   const std::string id = row.ID;
   if (row.Group == "BN") return BonusBossTemplate();
-  if (id.starts_with("BM"))
-    return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale, kBossBodyRadius);
-      AddSkillParts(boss, root);
-    };
-  if (id == "BR0")
-    return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
-      AddArrowPoints(boss, root, 1, kBossScale);
-      AddSkillParts(boss, root);
-    };
-  if (id == "BR1")
-    return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
-      AddArrowPoints(boss, root, 1, kBossScale);
-      AddSkillParts(boss, root);
-    };
-  if (id.starts_with("BR"))
-    return [model](engine::GameObject& root) {
-      auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
-      AddArrowPoints(boss, root, 1, kBossScale);
-      AddSkillParts(boss, root);
-    };
+  switch (BossKindOf(id).value_or(BossKind::None)) {
+    case BossKind::None:
+      break;
+    case BossKind::Brute:
+      return [model](engine::GameObject& root) {
+        auto& boss = BuildHero<WideRangeBoss>(root, "boss_melee", model, kBossScale, kBossBodyRadius);
+        AddSkillParts(boss, root);
+      };
+    case BossKind::Volley:
+      return [model](engine::GameObject& root) {
+        auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
+        AddArrowPoints(boss, root, 1, kBossScale);
+        AddSkillParts(boss, root);
+      };
+    case BossKind::Summoner:
+      return [model](engine::GameObject& root) {
+        auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
+        AddArrowPoints(boss, root, 1, kBossScale);
+        AddSkillParts(boss, root);
+      };
+    case BossKind::Flame:
+      return [model](engine::GameObject& root) {
+        auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
+        AddArrowPoints(boss, root, 1, kBossScale);
+        AddSkillParts(boss, root);
+      };
+  }
   const float scale = RankScale(rank);
   if (row.Group == "G1") {
     // The first shoots one arrow, the second two, the rest three.
@@ -206,6 +256,8 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
 }
 
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
+
+float HeroModelScale(int rank) { return RankScale(rank) * kModelScale; }
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
   auto add = [&](const std::string& name, engine::Template build) {

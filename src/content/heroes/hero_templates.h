@@ -37,4 +37,8 @@ std::string_view HeroModelFile(const MasterRows& rows, std::string_view id);
 /// How much larger than the first a hero `rank` steps up its chain stands.
 float RankScale(int rank);
 
+/// The scale a hero `rank` steps up its chain is drawn at on the board: world
+/// units per model unit (models are drawn for a one-unit seat).
+float HeroModelScale(int rank);
+
 }  // namespace Quorbel

@@ -62,16 +62,17 @@ void ParticleSystem::Restart(bool withChildren) {
 
 void ParticleSystem::Emit(int count) { Spawn(count, 0, 0); }
 
+// Both are asked every frame while effects play: they look through the tree
+// without gathering it.
 bool ParticleSystem::IsPlaying(bool withChildren) const {
-  for (const ParticleSystem* s : Tree(withChildren))
-    if (s->playing) return true;
-  return false;
+  if (!withChildren) return playing;
+  return Owner().AnyInChildren<ParticleSystem>([](const ParticleSystem& s) { return s.playing; });
 }
 
 bool ParticleSystem::IsFinished(bool withChildren) const {
-  for (const ParticleSystem* s : Tree(withChildren))
-    if (s->playing || !s->particles.empty()) return false;
-  return true;
+  const auto busy = [](const ParticleSystem& s) { return s.playing || !s.particles.empty(); };
+  if (!withChildren) return !busy(*this);
+  return !Owner().AnyInChildren<ParticleSystem>(busy);
 }
 
 }  // namespace engine

@@ -81,6 +81,19 @@ class GameObject final : public Object {
       if (child->IsAlive() && (includeInactive || child->activeSelf)) child->GetAllInChildren(out, includeInactive);
   }
 
+  /// Whether `test` holds for any T on this object or below it, looked at in the
+  /// order of `GetAllInChildren`, up to the first that holds; nothing is gathered.
+  template <class T, class Test>
+  bool AnyInChildren(Test&& test, bool includeInactive = false) const {
+    for (auto& c : components)
+      if (c->IsAlive())
+        if (auto* t = dynamic_cast<T*>(c.get()); t && test(*t)) return true;
+    for (auto& child : children)
+      if (child->IsAlive() && (includeInactive || child->activeSelf) && child->AnyInChildren<T>(test, includeInactive))
+        return true;
+    return false;
+  }
+
   /// Destroys this object, its children and components: dead at once, freed at
   /// the end of the frame.
   void Destroy();

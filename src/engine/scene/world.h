@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -126,7 +127,8 @@ class World {
   }
   template <class T>
   T* Service() const {
-    auto it = services.find(typeid(T).name());
+    // Looked up by the name as it is: no key string is made on the way.
+    auto it = services.find(std::string_view(typeid(T).name()));
     return it == services.end() ? nullptr : static_cast<T*>(it->second);
   }
 
@@ -151,7 +153,7 @@ class World {
   std::unique_ptr<Scene> persistentScene;
   std::unique_ptr<Scene> activeScene;
   std::map<std::string, SceneBuilder> sceneBuilders;
-  std::map<std::string, void*> services;
+  std::map<std::string, void*, std::less<>> services;
 
   std::vector<Component*> components;  // every live component, in creation order
   std::vector<Component*> pendingAwake;

@@ -21,11 +21,16 @@ void PlaceChild(RectTransform& child, glm::vec2 lowerLeft, glm::vec2 size) {
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
   std::vector<RectTransform*> out;
+  LaidOutChildren(out);
+  return out;
+}
+
+void LayoutGroup::LaidOutChildren(std::vector<RectTransform*>& out) const {
+  out.clear();
   for (auto& child : Owner().Children()) {
     if (!child->IsAlive() || !child->ActiveSelf()) continue;
     if (auto* rect = child->Get<RectTransform>(); rect && !rect->ignoreLayout) out.push_back(rect);
   }
-  return out;
 }
 
 glm::vec2 LinearLayout::ContentSize(const std::vector<RectTransform*>& children, glm::vec2 available) const {

@@ -32,6 +32,8 @@ class LayoutGroup : public Component {
 
   /// The children that take part, in order.
   std::vector<RectTransform*> LaidOutChildren() const;
+  /// The same into `out` (emptied first), which keeps its room from call to call.
+  void LaidOutChildren(std::vector<RectTransform*>& out) const;
 };
 
 /// Children side by side (a row, left to right) or one under another (a column, top to bottom).

@@ -37,15 +37,17 @@ glm::mat3 RotateScale(float radians, glm::vec2 scale) {
   return m;
 }
 
-/// Sets the size of groups that fit their content, children first.
-void FitContent(GameObject& object) {
+/// Sets the size of groups that fit their content, children first. `children`
+/// is room for a group's children, kept from frame to frame.
+void FitContent(GameObject& object, std::vector<RectTransform*>& children) {
   for (auto& child : object.Children())
-    if (child->IsAlive() && child->ActiveSelf()) FitContent(*child);
+    if (child->IsAlive() && child->ActiveSelf()) FitContent(*child, children);
   auto* group = object.Get<LayoutGroup>();
   auto* rect = object.Get<RectTransform>();
   if (!group || !rect || !group->fitContent || !group->IsActiveAndEnabled()) return;
   const glm::vec2 current = rect->anchorMin.x == rect->anchorMax.x ? rect->sizeDelta : rect->Size();
-  const glm::vec2 content = group->ContentSize(group->LaidOutChildren(), current);
+  group->LaidOutChildren(children);
+  const glm::vec2 content = group->ContentSize(children, current);
   const glm::bvec2 axes = group->FitsAxes();
   for (int i = 0; i < 2; ++i)
     if (axes[i] && rect->anchorMin[i] == rect->anchorMax[i]) rect->sizeDelta[i] = content[i];
@@ -107,7 +109,7 @@ void UiSystem::Layout(glm::ivec2 screen) {
     if (!canvas->IsRoot()) continue;
     canvas->FitScreen(screen, screenInset);
     GameObject& root = canvas->Owner();
-    FitContent(root);
+    FitContent(root, laidOut);
     LayOutObject(root, canvas->Area(), glm::mat3(1.0f), canvas);
   }
   CollectDrawOrder();
@@ -130,8 +132,10 @@ void UiSystem::LayOutObject(GameObject& object, const Rect& parentRect, const gl
     local = {-placed.size * rect->pivot, placed.size};
     rect->SetPlacement(local, matrix, root);
   }
-  if (auto* group = object.Get<LayoutGroup>(); group && group->IsActiveAndEnabled())
-    group->Arrange(local.size, group->LaidOutChildren());
+  if (auto* group = object.Get<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
+    group->LaidOutChildren(laidOut);  // arranged before the children are visited, which reuse the room
+    group->Arrange(local.size, laidOut);
+  }
   for (size_t i = 0; i < object.Children().size(); ++i) {
     GameObject& child = *object.Children()[i];
     if (child.IsAlive() && child.ActiveSelf()) LayOutObject(child, local, matrix, root);

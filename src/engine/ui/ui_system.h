@@ -149,7 +149,8 @@ class UiSystem {
   // The graphics in draw order, as `Layout` last found them. Valid only until
   // something is destroyed: whatever reads it lays out first.
   std::vector<DrawItem> order;
-  std::vector<glm::vec4> clips;  // screen boxes, x, y, w, h
+  std::vector<RectTransform*> laidOut;  // room for a layout group's children while laying out
+  std::vector<glm::vec4> clips;         // screen boxes, x, y, w, h
   glm::ivec2 laidOutScreen{0};
 
   // the pointer

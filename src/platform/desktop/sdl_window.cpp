@@ -1,5 +1,7 @@
 #include "platform/desktop/sdl_window.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -13,6 +15,13 @@ namespace {
 
 constexpr unsigned kGlVersion = 0x1F02;  // GL_VERSION
 constexpr const char* kEsPrefix = "OpenGL ES 3";
+constexpr int kCoarsePollMs = 50;  // how often a wait looks at the events where it cannot sleep on them
+
+/// Whether the video driver can sleep until an event comes.
+bool DriverSleeps() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
 
 class SdlWindow final : public Window {
  public:
@@ -39,7 +48,18 @@ class SdlWindow final : public Window {
   bool Minimised() const override { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 
   void WaitForEvents(double seconds) override {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0));  // leaves the event queued
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (!DriverSleeps()) {
+      // A window system with nothing to sleep on (offscreen, dummy) would be
+      // polled every millisecond: look a few times a second instead.
+      for (int waited = 0; waited < ms; waited += kCoarsePollMs) {
+        SDL_PumpEvents();
+        if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return;
+        SDL_Delay(static_cast<Uint32>(std::min(kCoarsePollMs, ms - waited)));
+      }
+      return;
+    }
+    SDL_WaitEventTimeout(nullptr, ms);  // leaves the event queued
   }
 
   std::vector<AppEvent> PumpEvents(engine::Input& input) override {

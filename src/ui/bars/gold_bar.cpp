@@ -5,6 +5,7 @@
 
 #include "battle/heroes/merge_hero.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -25,7 +26,22 @@ void GoldBar::ShowGold(int value) {
   if (goldText) goldText->SetText("+" + std::to_string(value) + "<sprite=0>");
   if (auto* rise = anim.Get()) {
     rise->Stop();
-    rise->Play();
+    // The first lane free of this hero's other rising labels; the oldest one's when all are taken.
+    bool taken[GoldText::kLanes] = {};
+    int oldestLane = 0;
+    float oldest = -1;
+    for (const GoldBar* other : GetWorld().FindObjectsOfType<GoldBar>()) {
+      const GoldText* theirs = other->anim.Get();
+      if (other == this || !theirs || !theirs->IsPlaying() || other->mergeHero.Get() != mergeHero.Get()) continue;
+      taken[theirs->Lane()] = true;
+      if (theirs->Time() > oldest) {
+        oldest = theirs->Time();
+        oldestLane = theirs->Lane();
+      }
+    }
+    int lane = 0;
+    while (lane < GoldText::kLanes && taken[lane]) ++lane;
+    rise->Play(lane < GoldText::kLanes ? lane : oldestLane);
   }
   SetShown(&Owner(), true);
 }
@@ -36,9 +52,16 @@ void GoldBar::ActionEndAnim() {
   if (MergeHero* hero = mergeHero.Get()) hero->DeactiveGoldBar(*this);
 }
 
-void GoldText::Play() {
+glm::vec2 GoldText::LaneOffset(int lane) {
+  // A label's width to either side, and a little higher, so that the numbers never cover one another.
+  constexpr glm::vec2 kLaneOffsets[kLanes] = {{0, 0}, {130, 48}, {-130, 48}};
+  return kLaneOffsets[std::clamp(lane, 0, kLanes - 1)];
+}
+
+void GoldText::Play(int laneIndex) {
   time = 0;
   playing = true;
+  lane = laneIndex;
   Pose();
 }
 
@@ -61,7 +84,7 @@ void GoldText::Update(float dt) {
 
 void GoldText::Pose() {
   auto* rect = Get<engine::ui::RectTransform>();
-  if (rect) rect->anchoredPosition = {0, kRise * time / kLife};
+  if (rect) rect->anchoredPosition = LaneOffset(lane) + glm::vec2(0, kRise * time / kLife);
   // A quick overshoot, then the label settles at its size.
   const float pop = std::clamp(time / kPopTime, 0.0f, 1.0f);
   const float scale =

@@ -30,6 +30,7 @@ class GoldBar final : public HeroGoldBar {
   void UpdatePosition(float x, float y);
   void UpdatePosition(glm::vec2 at) override { UpdatePosition(at.x, at.y); }
   /// "+value" and a coin; the rise starts again from its beginning; the label shows.
+  /// While others of the same hero still rise, it takes a lane beside them.
   void ShowGold(int value) override;
   /// The end of the label's life: hidden, and handed back to its hero.
   void ActionEndAnim();
@@ -47,11 +48,16 @@ class GoldText final : public engine::Component {
   static constexpr float kFadeFrom = 0.55f;  // seconds into the rise at which it starts to fade
   static constexpr float kRise = 90.0f;      // canvas units it drifts up over its life
   static constexpr float kPopScale = 1.35f;  // the size it overshoots to while popping in
+  static constexpr int kLanes = 3;           // labels of one hero rising at once, side by side
+
+  /// Canvas units by which the label's lane stands off the hero's own spot.
+  static glm::vec2 LaneOffset(int lane);
 
   engine::Ref<GoldBar> goldBar;
 
-  /// From the start again.
-  void Play();
+  /// From the start again, in lane `laneIndex` (0 is over the hero).
+  void Play(int laneIndex = 0);
+  int Lane() const { return lane; }
   void Stop() { playing = false; }
   bool IsPlaying() const { return playing; }
   /// Seconds into the rise.
@@ -65,6 +71,7 @@ class GoldText final : public engine::Component {
   void Pose();
   float time = 0;
   bool playing = false;
+  int lane = 0;
 };
 
 }  // namespace Quorbel

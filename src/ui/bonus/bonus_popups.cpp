@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/bonus/fairy.h"
+#include "battle/heroes/merge_hero.h"
 #include "battle/level/level.h"
 #include "core/gold_math.h"
 #include "core/hub/game_master.h"
@@ -13,12 +14,14 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/skeleton.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/views/popup.h"
 #include "framework/sound/sound_names.h"
 #include "services/analytics/analytics.h"
 #include "ui/hud_kit.h"
+#include "ui/rewards/reward_portraits.h"
 
 namespace Quorbel {
 
@@ -30,6 +33,17 @@ void BossAppear::SetBossName(const std::string& name) {
 
 void BossAppear::OnStartLoadView() {
   if (GameMaster* hub = GameMaster::Instance(GetWorld())) hub->TriggerBossFX();
+  engine::ui::Image* picture = portrait.Get();
+  if (!picture) return;
+  std::optional<engine::Sprite> face;
+  for (const MergeHero* hero : GetWorld().FindObjectsOfType<MergeHero>())
+    if (hero->IsBoss() && hero->Side() == FactionSide::ENEMY_SIDE) {
+      face = HeroSprite(GetWorld(), hero->ID());
+      break;
+    }
+  if (face) picture->SetSprite(*face);
+  SetShown(&picture->Owner(), face.has_value());
+  SetShown(skull.Get(), !face);
 }
 
 // ---- the fairy's tap -------------------------------------------------------------------------

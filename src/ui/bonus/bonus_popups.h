@@ -15,6 +15,7 @@ class Popup;
 }  // namespace engine
 namespace engine::ui {
 class Button;
+class Image;
 class Text;
 }  // namespace engine::ui
 
@@ -24,9 +25,13 @@ namespace Quorbel {
 class BossAppear : public engine::Component, public BossNameLabel {
  public:
   engine::Ref<engine::ui::Text> bossName;
+  /// The portrait of the boss on the other side, and the skull shown in its
+  /// place when the board holds none yet.
+  engine::Ref<engine::ui::Image> portrait;
+  engine::Ref<engine::GameObject> skull;
 
   void SetBossName(const std::string& name) override;
-  /// The boss effect, as the popup opens (its show binds this).
+  /// The boss effect and the boss's portrait, as the popup opens (its show binds this).
   virtual void OnStartLoadView();
 };
 

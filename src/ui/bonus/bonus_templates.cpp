@@ -48,13 +48,13 @@ constexpr float kSparkRadius = 470;
 // ---- the popups ----
 constexpr glm::vec2 kPanel{880, 1080};
 constexpr glm::vec2 kDragonPicture{420, 420};
-constexpr float kDragonY = 170;
-constexpr float kOfferY = -110;
+constexpr float kDragonY = 200;
+constexpr float kOfferY = -80;
 constexpr glm::vec2 kOfferBox{600, 130};
 constexpr glm::vec2 kWatchButton{560, 190};
-constexpr float kWatchY = -300;
+constexpr float kWatchY = -250;
 constexpr glm::vec2 kDeclineButton{400, 132};
-constexpr float kDeclineY = -470;
+constexpr float kDeclineY = -400;  // clear of the panel's lip
 constexpr glm::vec2 kPurse{330, 116};
 constexpr glm::vec2 kWarningPanel{880, 900};
 constexpr glm::vec2 kBossPicture{440, 440};
@@ -288,7 +288,7 @@ struct WarningText {
 
 /// A boss warning over the level until a tap: a picture in a glow, the boss's
 /// name, a line and the tap hint; the boss effect plays as it opens.
-/// `addPicture` puts the picture on the panel.
+/// `addPicture` puts the picture on the panel, given the panel and the warning.
 template <class Warning, class AddPicture>
 void BuildWarning(engine::GameObject& root, const WarningText& text, AddPicture addPicture) {
   auto& popup = *root.Get<engine::Popup>();
@@ -297,7 +297,7 @@ void BuildWarning(engine::GameObject& root, const WarningText& text, AddPicture 
   engine::GameObject& panel = ui::AddPanel(root, {.size = kWarningPanel, .title = text.title});
   popup.container = &panel;
   AddGlow(panel, {0, 120}, kBossPicture * 1.45f, text.glow);
-  addPicture(panel);
+  addPicture(panel, warning);
   warning.bossName =
       &ui::AddLabel(panel, {.at = {0, -170}, .style = look::BossName(84), .size = {760, 110}, .name = "bossName"});
   ui::AddLabel(panel,
@@ -312,7 +312,7 @@ void BuildWarning(engine::GameObject& root, const WarningText& text, AddPicture 
 
 void BuildBonusWarning(engine::GameObject& root) {
   const WarningText text{"BONUS BOSS!", "Beat it before the time runs out!", "TAP TO FIGHT", {1, 0.55f, 0.4f, 0.7f}};
-  BuildWarning<BonusBossWarning>(root, text, [](engine::GameObject& panel) {
+  BuildWarning<BonusBossWarning>(root, text, [](engine::GameObject& panel, BonusBossWarning&) {
     AddModelPicture(panel, "boss", "models/bosses/bonus.json", {0, 120}, kBossPicture, 165)
         .Owner()
         .Add<Breathe>()
@@ -323,11 +323,15 @@ void BuildBonusWarning(engine::GameObject& root) {
 /// The main game's warning on a boss level.
 void BuildBossWarning(engine::GameObject& root) {
   const WarningText text{"BOSS FIGHT!", "A boss guards this level!", "TAP TO GO ON", {1, 0.35f, 0.3f, 0.7f}};
-  BuildWarning<BossAppear>(root, text, [](engine::GameObject& panel) {
-    ui::AddImage(panel, {.sprite = look::kSkull, .at = {0, 120}, .size = kBossPicture * 0.8f, .name = "skull"})
-        .Owner()
-        .Add<Breathe>()
-        .amplitude = 0.04f;
+  BuildWarning<BossAppear>(root, text, [](engine::GameObject& panel, BossAppear& warning) {
+    auto& skull =
+        ui::AddImage(panel, {.sprite = look::kSkull, .at = {0, 120}, .size = kBossPicture * 0.8f, .name = "skull"});
+    skull.Owner().Add<Breathe>().amplitude = 0.04f;
+    warning.skull = &skull.Owner();
+    auto& portrait = ui::AddImage(panel, {.at = {0, 120}, .size = kBossPicture * 1.1f, .name = "portrait"});
+    portrait.Owner().Add<Breathe>().amplitude = 0.03f;
+    portrait.Owner().SetActive(false);
+    warning.portrait = &portrait;
   });
 }
 

@@ -1,7 +1,11 @@
 // The pools of hero bars and gold labels: every hero takes a bar and every
 // paying hit a label, so neither is made or destroyed during a level once the
 // pools have grown. A boss bar is made for each boss and kept by it.
+#include "battle/heroes/merge_hero.h"
+#include "engine/render/layers.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "ui/bars/gold_bar.h"
 #include "ui/bars/hp_bar.h"
 #include "ui/hud/hud.h"
@@ -10,6 +14,21 @@
 namespace Quorbel {
 
 namespace {
+
+// A lit hero's bar draws above the tutorial's darkening, as its hero does, yet
+// under the tutorial's hands (which sort at 50).
+constexpr int kLitBarSortOrder = 49;
+
+/// Lifts the bars of the heroes that the tutorial lights, and lets the others down.
+void LiftLitBars(engine::World& world) {
+  for (MergeHero* hero : world.FindObjectsOfType<MergeHero>()) {
+    auto* bar = dynamic_cast<HPBar*>(hero->HPBar());
+    auto* canvas = bar ? bar->Owner().Get<engine::ui::Canvas>() : nullptr;
+    if (!canvas) continue;
+    canvas->overrideSorting = hero->Owner().layer == engine::Layers::kHighLight;
+    canvas->sortOrder = kLitBarSortOrder;
+  }
+}
 
 template <class T>
 T* Dequeue(std::deque<engine::Ref<T>>& queue) {
@@ -68,6 +87,7 @@ engine::Task<> HUD::PlaceDisplaysEachFrame() {
   for (;;) {
     co_await engine::EndOfFrame();
     if (LevelHud* lvl = GetLevel()) lvl->PlaceHeroDisplays();
+    LiftLitBars(GetWorld());
   }
 }
 

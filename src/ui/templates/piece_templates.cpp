@@ -62,6 +62,7 @@ constexpr float kChestIcon = 80;
 void BuildHpBar(engine::GameObject& root, bool isEnemy) {
   root.Add<ui::RectTransform>().SetSize(kBadgeSize);
   auto& bar = root.Add<HPBar>();
+  root.Add<ui::Canvas>();  // sorts on its own only while the tutorial lights its hero
 
   // The fight face: a dark well with the health fill, pivoted at its left.
   auto& barObject = ui::AddRect(root, "bar", {0, 0}, kHpBarSize).Owner();

@@ -68,16 +68,23 @@ TEST(HeroLooks, EveryHeroAndBossShowsAModelThatLoadsAndWearsItsSide) {
   }
 }
 
-TEST(HeroLooks, HeroesPastTheirChainsLooksWearTheTopLookBelowThem) {
+TEST(HeroLooks, BossesWearTheirKindsTwoLooksInTurn) {
   PackagedRows packaged;
+  // Brutes alternate one by one; the shooters' number names their kind
+  // (volley, summoner, flame) and their looks alternate a round of three at a time.
   const struct {
     const char* id;
-    const char* sameAs;
-  } cases[] = {{"BM1", "BM0"}, {"BM2", "BM0"}};
-  for (const auto& c : cases)
-    EXPECT_EQ(HeroModelFile(*packaged.rows, c.id), HeroModelFile(*packaged.rows, c.sameAs)) << c.id;
+    const char* model;
+  } cases[] = {
+      {"BM0", "models/bosses/gorilla.json"}, {"BM1", "models/bosses/bull.json"},  {"BM2", "models/bosses/gorilla.json"},
+      {"BR0", "models/bosses/crow.json"},    {"BR1", "models/bosses/cobra.json"}, {"BR2", "models/bosses/owl.json"},
+      {"BR3", "models/bosses/vulture.json"}, {"BR4", "models/bosses/toad.json"},  {"BR5", "models/bosses/drake.json"},
+      {"BR6", "models/bosses/crow.json"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HeroModelFile(*packaged.rows, c.id), c.model) << c.id;
   EXPECT_NE(HeroModelFile(*packaged.rows, "M2"), HeroModelFile(*packaged.rows, "M3")) << "the first four differ";
   EXPECT_TRUE(HeroModelFile(*packaged.rows, "X9").empty());
+  EXPECT_TRUE(HeroModelFile(*packaged.rows, "BRX").empty()) << "a boss id needs its number";
   EXPECT_LT(RankScale(3), RankScale(11)) << "the later heroes stand larger";
 }
 
