@@ -240,7 +240,11 @@ void ChestTable::Load(std::string_view remoteJson, std::string_view packagedCsv)
     engine::LogWarning("[ChestSystem]The remote chest table is not usable; the packaged one applies");
   }
   auto packaged = ParseChestCsv(packagedCsv);
-  if (!packaged) engine::LogError("[chestConfig]The packaged chest table is missing or malformed");
+  if (packaged) {
+    engine::LogInfo("[ChestSystem]Get ChestConfig from file successfully: ");
+  } else {
+    engine::LogError("[chestConfig]The packaged chest table is missing or malformed");
+  }
   rows = packaged ? std::move(*packaged) : std::vector<ChestData>{};
 }
 
