@@ -72,14 +72,16 @@ double PurchasesPerLevel(int level) { return 2.0 + level / 7.0; }
 // is a side's summed attack times its summed health (the square law of a
 // fight: 1 is an even fight). Gentle while the lessons sink in, then a saw:
 // each block of five climbs towards its boss, and the level after a boss breathes.
-constexpr double kLateEase = 0.15;
+// From level 90 on, boards fill up with heroes that differ, so that a player
+// who watches no ad for storage slots can buy less: the last levels ease off
+// by this share at level 120.
+constexpr int kLateFrom = 90;
+constexpr double kLateEase = 0.35;
 double Difficulty(int level) {
   if (level <= 9) return 0.55 + 0.025 * level;
   const int inBlock = level % kBossEvery;  // 0 is the boss
-  constexpr std::array<double, kBossEvery> kSaw = {0.75, 1.0, 1.05, 1.1, 1.15};
-  // Late boards hold more merged heroes than the imagined player's, and fight less
-  // well for it than their strength says: the saw eases off along the campaign.
-  const double late = 1.0 - kLateEase * (level - 10) / 100.0;
+  constexpr std::array<double, kBossEvery> kSaw = {0.75, 1.0, 1.1, 1.15, 1.25};
+  const double late = 1.0 - kLateEase * std::max(0, level - kLateFrom) / double(kLevels - kLateFrom);
   return kSaw[static_cast<size_t>(inBlock)] * late;
 }
 
