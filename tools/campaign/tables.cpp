@@ -7,6 +7,7 @@
 // quorbel-campaign measures what a plain player makes of them.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -72,11 +73,12 @@ double PurchasesPerLevel(int level) { return 2.0 + level / 7.0; }
 // is a side's summed attack times its summed health (the square law of a
 // fight: 1 is an even fight). Gentle while the lessons sink in, then a saw:
 // each block of five climbs towards its boss, and the level after a boss breathes.
-// From level 90 on, boards fill up with heroes that differ, so that a player
-// who watches no ad for storage slots can buy less: the last levels ease off
-// by this share at level 120.
+// From level kFullFrom on, a board that has grown without ads for storage
+// slots is full of differing heroes and can take no more purchases: the last
+// levels are measured against the board at that level, and ease off a little.
+constexpr int kFullFrom = 105;
 constexpr int kLateFrom = 90;
-constexpr double kLateEase = 0.35;
+constexpr double kLateEase = 0.1;
 double Difficulty(int level) {
   if (level <= 9) return 0.55 + 0.025 * level;
   const int inBlock = level % kBossEvery;  // 0 is the boss
@@ -101,7 +103,7 @@ const char* kFlameNames[] = {"Frost Owl", "Ember Drake", "Blaze Owl", "Cinder Dr
 constexpr double kBossHealthSeconds = 8;
 // Measured with the plain player, as the styles' strength: the volley's arrows
 // reach the whole board, the summoner's and the flame's only a part of it.
-constexpr std::array<double, kBossKinds> kBossKindStrength = {1.8, 1.7, 1.0, 0.8};
+constexpr std::array<double, kBossKinds> kBossKindStrength = {1.8, 2.0, 1.0, 0.8};
 
 // ---- shaping --------------------------------------------------------------------------------
 struct Style {
@@ -217,6 +219,13 @@ std::pair<double, double> BoardStrength(const std::array<int, 2>& bought) {
   return {attack, health};
 }
 
+/// Whether one more hero of `group` leaves the merged board within its seats.
+bool Fits(std::array<int, 2> bought, size_t group) {
+  constexpr int kSeats = 15;
+  ++bought[group];
+  return std::popcount(static_cast<unsigned>(bought[0])) + std::popcount(static_cast<unsigned>(bought[1])) <= kSeats;
+}
+
 /// The formation of the style whose strength is nearest `strength`.
 std::string FormationOfStrength(double strength, const Style& style) {
   double low = 0.5, high = 1e6;  // in bought heroes
@@ -265,9 +274,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> levelRows;
   std::vector<Boss> bosses;
   std::array<int, 2> bought = {1, 1};  // the lessons' mouse and chick
+  std::array<int, 2> boardAtFull = bought;
   double gold = 0;
   for (int level = 1; level <= kLevels; ++level) {
-    const auto [ourAttack, ourHealth] = BoardStrength(bought);
+    // The last levels measure themselves against the board of level kFullFrom:
+    // by then a board that has grown without ads for storage is full.
+    if (level <= kFullFrom) boardAtFull = bought;
+    const auto [ourAttack, ourHealth] = BoardStrength(boardAtFull);
     const double target = Difficulty(level) * ourAttack * ourHealth;
     const bool isBoss = level >= kBossFrom && (level - kBossFrom) % kBossEvery == 0;
     std::string formation;
@@ -311,12 +324,23 @@ int main(int argc, char** argv) {
     const double reward = level <= 2 ? kLessonPay[static_cast<size_t>(level - 1)]
                                      : NiceValue(std::max(next - fightGold - gold, 50.0 + 10.0 * level));
     gold += reward + fightGold;
+    // It buys for the smaller chain, as long as the merged board still fits its
+    // seats: fifteen differing heroes and a player who watches no ad for storage
+    // buys no more.
     while (true) {
-      const size_t group = bought[0] <= bought[1] ? 0 : 1;
+      size_t group = bought[0] <= bought[1] ? 0 : 1;
+      if (!Fits(bought, group)) group = 1 - group;
+      // Gold that a full board cannot spend is left out of the next pay's sum.
+      if (!Fits(bought, group)) {
+        gold = 0;
+        break;
+      }
       if (Price(bought[group]) > gold) break;
       gold -= Price(bought[group]);
       ++bought[group];
     }
+    if (!Fits(bought, 0) && !Fits(bought, 1) && level > 2)
+      std::fprintf(stderr, "level %d: the imagined board is full (%d and %d bought)\n", level, bought[0], bought[1]);
     const std::string booster = level <= 2 ? "" : "G0|G1";
     levelRows.push_back(fmt::format("{},{},{},{},{}", level, booster, formation, kRetryBonus, Nice(reward)));
   }
