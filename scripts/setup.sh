@@ -9,6 +9,7 @@ QUORBEL_PACKAGES_PLAY=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libgles-dev libegl-dev
   libegl-mesa0 libgl1-mesa-dri libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libmsgpack-cxx-dev liblz4-dev libssl-dev libcurl4-openssl-dev fonts-dosis
+  valgrind  # quorbel-bench, built with the game, counts instructions through callgrind's header
 )
 # What the tests need on top.
 QUORBEL_PACKAGES_CHECK=(
@@ -63,6 +64,8 @@ quorbel_build() {
   if [ ! -f "build/$preset/build.ninja" ]; then
     cmake --preset "$preset" >/dev/null || return 1
   fi
-  cmake --build --preset "$preset" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || true
-  return "${PIPESTATUS[0]}"
+  # Under pipefail a quiet grep fails the pipeline too: the build's own status is what counts.
+  local status=0
+  cmake --build --preset "$preset" -- --quiet 2>&1 | grep -v '^ninja: no work to do' || status=${PIPESTATUS[0]}
+  return "$status"
 }
