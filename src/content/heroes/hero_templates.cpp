@@ -110,7 +110,10 @@ std::string_view BossLook(std::string_view id) {
   const auto kind = BossKindOf(id);
   if (!kind) return {};
   // Brutes take turns one by one; the shooters, one round of three kinds at a time.
-  const int n = kind == BossKind::Brute ? *BossNumber(id, "BM") : *BossNumber(id, "BR") / kRangedBossKinds;
+  const bool brute = kind == BossKind::Brute;
+  const auto number = BossNumber(id, brute ? "BM" : "BR");
+  if (!number) return {};
+  const int n = brute ? *number : *number / kRangedBossKinds;
   for (const BossLooks& looks : kBossLooks)
     if (looks.kind == *kind) return looks.models[static_cast<size_t>(n % 2)];
   return {};
@@ -181,7 +184,7 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
   }
 }
 
-engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::string model) {
+engine::Template HeroTemplate(const Data::CharacterData& row, int rank, const std::string& model) {
   const std::string id = row.ID;
   if (row.Group == "BN") return BonusBossTemplate();
   switch (BossKindOf(id).value_or(BossKind::None)) {
