@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The long kill run: a thousand SIGKILLs of the driver at random moments, each
 # followed by a restart on the same data folder that must find the last saved
-# step, split over a few seeds that run side by side.
+# step, split over a few seeds that run side by side, half of them from a new
+# player (the tutorial's levels) and half from a late one (saves in real play).
 #   scripts/soak/kill.sh [TOTAL_KILLS] [KILLS_PER_SEED]
 set -euo pipefail
 source "$(dirname "$0")/../setup.sh"
@@ -14,5 +15,8 @@ kill_tool=$QUORBEL_ROOT/build/release/quorbel-kill
 drive=$QUORBEL_ROOT/build/release/quorbel-drive
 seeds=$(((total + per_seed - 1) / per_seed))
 echo "kill: $total kills over $seeds seeds, $jobs at a time"
-seq 1 "$seeds" | xargs -P "$jobs" -I{} "$kill_tool" --drive "$drive" --kills "$per_seed" --seed {}
+# Seed s plays from a late player when s is even.
+seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c '
+  s={}; late=""; [ $((s % 2)) -eq 0 ] && late=--late
+  "$0" --drive "$1" --kills "$2" --seed "$s" $late' "$kill_tool" "$drive" "$per_seed"
 echo "kill: all $seeds seeds held"

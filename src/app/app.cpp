@@ -128,7 +128,7 @@ void App::Frame(float seconds, glm::ivec2 screenSize) {
   if (sdks->ads.Card()) return FrameBehindCard();
   // The game keeps clear of the banner, as a phone's layout would.
   ui->screenInset = {0, 0, 0, sdks->ads.BannerUp() ? sdks->ads.BannerRect().w : 0.0f};
-  ui->Layout(screen);
+  // The UI lays itself out as it routes the pointer, the first thing the step does.
   world->Step(seconds);
   audio->Update(world->time.unscaledDeltaTime);
 }

@@ -26,8 +26,10 @@ struct Place {
 };
 // From above and behind our side, the whole board in sight under the HUD.
 constexpr Place kMergePlace{{0, 13.2f, -7.6f}, {0, 0, 0.55f}, 41.0f};
-// Nearer the middle of the board, where the sides meet.
-constexpr Place kFightPlace{{0, 12.0f, -7.0f}, {0, 0, 0.9f}, 40.0f};
+// Eased only a little in, towards the middle where the sides meet, and as
+// steep as the merge place: a full board against a full board must still read
+// body by body, each under its own bar.
+constexpr Place kFightPlace{{0, 13.0f, -7.3f}, {0, 0, 0.75f}, 40.5f};
 constexpr float kBlendSeconds = 0.9f;
 constexpr int kLive = 10;  // the priority of the followed place; the other has 0
 

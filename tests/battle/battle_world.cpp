@@ -1,6 +1,8 @@
 #include "battle/battle_world.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "battle/board/board_item.h"
 #include "battle/bosses/flame_dragon.h"
@@ -89,9 +91,18 @@ class RowsSource final : public HeroDatabaseSource {
   std::shared_ptr<const HeroDatabase> rows;
 };
 
-std::shared_ptr<Data::MemoryDatabase> ReadPackagedTables(const engine::Assets& assets) {
-  auto heroes = Data::ReadCharacterCsv(*assets.ReadText("data/heroes.csv"), "heroes.csv");
-  auto groups = Data::ReadGroupCsv(*assets.ReadText("data/groups.csv"), "groups.csv");
+std::string ReadFixture(const char* file) {
+  std::ifstream in(std::string("tests/battle/fixtures/") + file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// The battle tests' own hero and group rows (tests/battle/fixtures): the
+/// campaign's tables are retuned freely, these stay put.
+std::shared_ptr<Data::MemoryDatabase> ReadFixtureTables() {
+  auto heroes = Data::ReadCharacterCsv(ReadFixture("heroes.csv"), "heroes.csv");
+  auto groups = Data::ReadGroupCsv(ReadFixture("groups.csv"), "groups.csv");
   std::sort(heroes.begin(), heroes.end(), [](auto& a, auto& b) { return a.ID < b.ID; });
   std::sort(groups.begin(), groups.end(), [](auto& a, auto& b) { return a.ID < b.ID; });
   return std::make_shared<Data::MemoryDatabase>(std::make_shared<Data::Tables::CharacterDataTable>(std::move(heroes)),
@@ -222,7 +233,7 @@ BattleWorld::BattleWorld(BattleOptions options) {
   if (!clips->LoadFolder(*assets, "clips", &fault)) engine::LogError("clips: " + fault);
   world->Provide(clips.get());
 
-  const auto database = ReadPackagedTables(*assets);
+  const auto database = ReadFixtureTables();
   std::vector<std::string> ids;
   for (const Data::CharacterData& row : database->CharacterDataTable().All()) ids.push_back(row.ID);
   rows = std::make_shared<DatabaseRows>(database);

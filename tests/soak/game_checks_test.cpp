@@ -86,5 +86,62 @@ TEST(MonkeyChecks, HeroesChangeOnlyByPurchaseMergeRewardOrTheFight) {
   EXPECT_NE(reward.Observe(later, false), "") << "a restart lost the stored hero";
 }
 
+TEST(KillChecks, ARestartFindsTheLastRestAWinSinceOrWhatTheCutCommandWon) {
+  const Kept start{5, 100, {"M0|1", "M0|2"}, {}};
+  const Kept merged{5, 100, {"M1|2"}, {}};
+  const Kept bought{5, 90, {"M0|3", "M1|2"}, {}};
+  auto with = [](Kept kept, int level, int64_t gold) {
+    kept.level = level;
+    kept.gold = gold;
+    return kept;
+  };
+  const std::vector<Kept> rests{start, merged, bought};
+  const std::vector<double> stood{5, 1, 0.1};  // seconds each stood answered: the merge was saved
+  const std::vector<std::pair<int, int64_t>> fight{{5, 90}, {5, 140}, {6, 190}};  // gold per hit, then the win
+  const std::vector<std::pair<int, int64_t>> none;
+  struct Case {
+    const char* what;
+    Kept found;
+    const std::vector<std::pair<int, int64_t>>& since;
+    bool reward, cut;
+    RestartFound verdict;
+  } cases[] = {
+      {"the last rest", bought, none, false, false, RestartFound::Last},
+      {"the step before", merged, none, false, false, RestartFound::StepBefore},
+      {"older than the step before", start, none, false, false, RestartFound::Wrong},
+      {"the gold a hit won, the board of the fight's start", with(bought, 5, 140), fight, false, false,
+       RestartFound::PastRest},
+      {"the win, saved", with(bought, 6, 190), fight, true, false, RestartFound::PastRest},
+      {"gold nobody answered", with(bought, 5, 150), fight, false, false, RestartFound::Wrong},
+      {"a hero gone after the fight", Kept{5, 140, {"M1|2"}, {}}, fight, true, false, RestartFound::Wrong},
+      {"a hero moved after the fight", Kept{5, 140, {"M0|4", "M1|2"}, {}}, fight, false, false, RestartFound::Wrong},
+      {"a chest hero set down at the start", Kept{6, 190, {"M0|3", "M1|2", "R2|9"}, {}}, fight, true, false,
+       RestartFound::PastRest},
+      {"a hero with no chest", Kept{6, 190, {"M0|3", "M1|2", "R2|9"}, {}}, fight, false, false, RestartFound::Wrong},
+      {"the cut command's purchase", Kept{5, 80, {"M0|3", "M0|4", "M1|2"}, {}}, none, false, true,
+       RestartFound::CutAhead},
+      {"the same, with no command cut", Kept{5, 80, {"M0|3", "M0|4", "M1|2"}, {}}, none, false, false,
+       RestartFound::Wrong},
+      {"two levels on", with(bought, 7, 90), none, false, true, RestartFound::Wrong},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JudgeRestart(c.found, {rests, stood, c.since, c.reward, c.cut}), c.verdict) << c.what;
+  }
+  // Steps quicker than the save's delay may all be lost together, back to the one that stood.
+  const std::vector<Kept> quick{start, merged, bought, with(bought, 5, 80)};
+  EXPECT_EQ(JudgeRestart(start, {quick, {5, 0.2, 0.1, 0.1}, none}), RestartFound::UnsavedRun);
+  EXPECT_EQ(JudgeRestart(start, {quick, {5, 0.2, 0.6, 0.1}, none}), RestartFound::Wrong);
+  EXPECT_EQ(JudgeRestart(merged, {quick, {5, 0.2, 0.1, 0.1}, none}), RestartFound::UnsavedRun);
+  // A tutorial level comes back at its start, a later one never does.
+  const std::vector<Kept> tutorial{with(start, 2, 0), with(merged, 2, 0), with(bought, 2, 0)};
+  EXPECT_EQ(JudgeRestart(with(start, 2, 0), {tutorial, stood, none}), RestartFound::TutorialStart);
+  // A win saved into the second tutorial level finds that level's own board.
+  const std::vector<Kept> first{with(start, 1, 0), with(merged, 1, 0), with(bought, 1, 0)};
+  const std::vector<std::pair<int, int64_t>> won{{1, 0}, {2, 260}};
+  EXPECT_EQ(JudgeRestart(Kept{2, 260, {"M0|13", "R0|1"}, {}}, {first, stood, won}), RestartFound::PastRest);
+  const std::vector<std::pair<int, int64_t>> wonLater{{5, 90}, {6, 260}};
+  EXPECT_EQ(JudgeRestart(Kept{6, 260, {"M0|13", "R0|1"}, {}}, {rests, stood, wonLater}), RestartFound::Wrong);
+}
+
 }  // namespace
 }  // namespace monkey

@@ -167,6 +167,15 @@ bool PlainPlayer::Buy(const Json& state, const std::vector<Hero>& heroes) {
   }
   std::array<std::string_view, 2> order = {kMeleeGroup, kRangedGroup};
   if (ranged < melee) std::swap(order[0], order[1]);
+  // On a crowded board a purchase that merges at once keeps the seats free.
+  constexpr size_t kCrowded = kSeatCount - 2;
+  if (heroes.size() >= kCrowded) {
+    auto hasFirst = [&](std::string_view group) {
+      const std::string first = std::string(group == kMeleeGroup ? "M" : "R") + "0";
+      return std::any_of(heroes.begin(), heroes.end(), [&](const Hero& h) { return h.id == first; });
+    };
+    if (!hasFirst(order[0]) && hasFirst(order[1])) std::swap(order[0], order[1]);
+  }
   // A seat made for a purchase that merges at once goes to that purchase.
   if (!roomFor.empty()) {
     if (order[0] != roomFor) std::swap(order[0], order[1]);

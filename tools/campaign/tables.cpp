@@ -7,6 +7,7 @@
 // quorbel-campaign measures what a plain player makes of them.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -33,22 +34,23 @@ struct Chain {
   double attack, health, speed, gold;
   std::array<const char*, kRanks> names;
 };
-constexpr Chain kMelee{
-    "G0",
-    "M",
-    20,
-    120,
-    1.0,
-    10,
-    {"Mouse", "Hedgehog", "Fox", "Badger", "Boar", "Wolf", "Lynx", "Ram", "Bear", "Tiger", "Rhino", "Elephant"}};
-constexpr Chain kRanged{"G1",
-                        "R",
-                        26,
-                        80,
-                        1.2,
-                        10,
-                        {"Chick", "Frog", "Squirrel", "Parrot", "Owl", "Monkey", "Porcupine", "Falcon", "Chameleon",
-                         "Pelican", "Eagle", "Condor"}};
+// Health is a dozen or more blows of an equal: fights last long enough to be watched.
+constexpr Chain kMelee{.group = "G0",
+                       .prefix = "M",
+                       .attack = 20,
+                       .health = 360,
+                       .speed = 1.0,
+                       .gold = 10,
+                       .names = {"Mouse", "Hedgehog", "Fox", "Badger", "Boar", "Wolf", "Lynx", "Ram", "Bear", "Tiger",
+                                 "Rhino", "Elephant"}};
+constexpr Chain kRanged{.group = "G1",
+                        .prefix = "R",
+                        .attack = 26,
+                        .health = 220,
+                        .speed = 1.2,
+                        .gold = 10,
+                        .names = {"Chick", "Frog", "Squirrel", "Parrot", "Owl", "Monkey", "Porcupine", "Falcon",
+                                  "Chameleon", "Pelican", "Eagle", "Condor"}};
 // Stars and card frames by rank.
 constexpr std::array<int, kRanks> kStars = {1, 1, 2, 2, 2, 3, 3, 4, 4, 4, 5, 5};
 constexpr std::array<int, kRanks> kCardType = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4};
@@ -71,11 +73,18 @@ double PurchasesPerLevel(int level) { return 2.0 + level / 7.0; }
 // is a side's summed attack times its summed health (the square law of a
 // fight: 1 is an even fight). Gentle while the lessons sink in, then a saw:
 // each block of five climbs towards its boss, and the level after a boss breathes.
+// From level kFullFrom on, a board that has grown without ads for storage
+// slots is full of differing heroes and can take no more purchases: the last
+// levels are measured against the board at that level, and ease off a little.
+constexpr int kFullFrom = 105;
+constexpr int kLateFrom = 90;
+constexpr double kLateEase = 0.1;
 double Difficulty(int level) {
-  if (level <= 9) return 0.25 + 0.04 * level;
+  if (level <= 9) return 0.55 + 0.025 * level;
   const int inBlock = level % kBossEvery;  // 0 is the boss
-  constexpr std::array<double, kBossEvery> kSaw = {0.8, 0.7, 0.8, 0.9, 1.0};
-  return kSaw[static_cast<size_t>(inBlock)];
+  constexpr std::array<double, kBossEvery> kSaw = {0.75, 1.0, 1.1, 1.15, 1.25};
+  const double late = 1.0 - kLateEase * std::max(0, level - kLateFrom) / double(kLevels - kLateFrom);
+  return kSaw[static_cast<size_t>(inBlock)] * late;
 }
 
 // ---- bosses ----------------------------------------------------------------------------------
@@ -91,22 +100,28 @@ const char* kSummonNames[] = {"Venom Cobra", "Swamp Toad", "Jade Cobra", "Mire T
 const char* kFlameNames[] = {"Frost Owl", "Ember Drake", "Blaze Owl", "Cinder Drake", "Sun Owl", "Magma Drake"};
 // A boss's health lasts this many seconds of the expected board's attacks; its
 // attack makes its strength the level's share of that board's.
-constexpr double kBossHealthSeconds = 14;
+constexpr double kBossHealthSeconds = 8;
+// Measured with the plain player, as the styles' strength: the volley's arrows
+// reach the whole board, the summoner's and the flame's only a part of it.
+constexpr std::array<double, kBossKinds> kBossKindStrength = {1.8, 2.0, 1.0, 0.8};
 
 // ---- shaping --------------------------------------------------------------------------------
 struct Style {
   const char* name;
+  // Measured with the plain player: how much stronger the style fights than its
+  // attack times health says (a swarm ties our melee up while its archers shoot).
+  double strength;
   double meleeShare;
   int heroes;  // how many the worth is spread over, at most
   // Their seats: 1 to 5 is the row nearest us, 11 to 15 the farthest.
   std::vector<int> meleeSeats, rangedSeats;
 };
 const std::vector<Style> kStyles = {
-    {"wall", 0.6, 8, {3, 2, 4, 1, 5, 8}, {13, 12, 14, 11, 15}},
-    {"flanks", 0.5, 7, {1, 5, 6, 10, 2, 4}, {13, 8, 12, 14, 3}},
-    {"guarded archers", 0.35, 8, {3, 2, 4, 1, 5}, {12, 14, 13, 11, 15, 7, 9, 8}},
-    {"swarm", 0.5, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 6, 7, 8, 9, 10}},
-    {"spearhead", 0.6, 6, {3, 8, 2, 4, 13}, {12, 14, 7, 9, 11, 15}},
+    {"wall", 1.0, 0.6, 8, {3, 2, 4, 1, 5, 8}, {13, 12, 14, 11, 15}},
+    {"flanks", 1.0, 0.5, 7, {1, 5, 6, 10, 2, 4}, {13, 8, 12, 14, 3}},
+    {"guarded archers", 1.1, 0.35, 8, {3, 2, 4, 1, 5}, {12, 14, 13, 11, 15, 7, 9, 8}},
+    {"swarm", 1.5, 0.5, 15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 6, 7, 8, 9, 10}},
+    {"spearhead", 1.0, 0.6, 6, {3, 8, 2, 4, 13}, {12, 14, 7, 9, 11, 15}},
 };
 
 std::string Nice(double value) {
@@ -117,7 +132,12 @@ std::string Nice(double value) {
 }
 double NiceValue(double value) { return std::stod(Nice(value)); }
 
-double Price(int bought) { return NiceValue(kFirstPrice * std::pow(kPriceGrowth, std::min(bought, kPriceRows - 1))); }
+// Prices keep three figures, so that every purchase raises the next one.
+double Price(int bought) {
+  const double price = kFirstPrice * std::pow(kPriceGrowth, std::min(bought, kPriceRows - 1));
+  const double unit = std::pow(10.0, std::floor(std::log10(price)) - 2);
+  return std::round(price / unit) * unit;
+}
 
 struct Hero {
   bool melee;
@@ -199,6 +219,13 @@ std::pair<double, double> BoardStrength(const std::array<int, 2>& bought) {
   return {attack, health};
 }
 
+/// Whether one more hero of `group` leaves the merged board within its seats.
+bool Fits(std::array<int, 2> bought, size_t group) {
+  constexpr int kSeats = 15;
+  ++bought[group];
+  return std::popcount(static_cast<unsigned>(bought[0])) + std::popcount(static_cast<unsigned>(bought[1])) <= kSeats;
+}
+
 /// The formation of the style whose strength is nearest `strength`.
 std::string FormationOfStrength(double strength, const Style& style) {
   double low = 0.5, high = 1e6;  // in bought heroes
@@ -247,9 +274,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> levelRows;
   std::vector<Boss> bosses;
   std::array<int, 2> bought = {1, 1};  // the lessons' mouse and chick
+  std::array<int, 2> boardAtFull = bought;
   double gold = 0;
   for (int level = 1; level <= kLevels; ++level) {
-    const auto [ourAttack, ourHealth] = BoardStrength(bought);
+    // The last levels measure themselves against the board of level kFullFrom:
+    // by then a board that has grown without ads for storage is full.
+    if (level <= kFullFrom) boardAtFull = bought;
+    const auto [ourAttack, ourHealth] = BoardStrength(boardAtFull);
     const double target = Difficulty(level) * ourAttack * ourHealth;
     const bool isBoss = level >= kBossFrom && (level - kBossFrom) % kBossEvery == 0;
     std::string formation;
@@ -258,12 +289,14 @@ int main(int argc, char** argv) {
       formation = "M0|8";
     } else if (level == 2) {
       formation = "M0|7_M0|9";
+    } else if (level == 3) {
+      formation = "M1|8_R0|2";  // the shop's first level: a hedgehog and a chick, as the lessons end
     } else if (isBoss) {
       const int index = (level - kBossFrom) / kBossEvery;
       const int kind = index % kBossKinds;
       const int round = index / kBossKinds;
       const double health = NiceValue(kBossHealthSeconds * ourAttack);
-      const double attack = NiceValue(target / health);
+      const double attack = NiceValue(target / kBossKindStrength[static_cast<size_t>(kind)] / health);
       Boss boss;
       if (kind == 0) {
         boss = {fmt::format("BM{}", round), kBruteNames[round % 6], "GBM", attack, health};
@@ -275,7 +308,9 @@ int main(int argc, char** argv) {
       formation = boss.id + "|8";
       bosses.push_back(boss);
     } else {
-      formation = FormationOfStrength(target, kStyles[static_cast<size_t>(level % kStyles.size())]);
+      // The styles take turns apart from the saw, so each meets every step of it.
+      const Style& style = kStyles[static_cast<size_t>((level + level / kBossEvery) % kStyles.size())];
+      formation = FormationOfStrength(target / style.strength, style);
     }
     // Pay enough for the level's purchases beyond what its fight pays.
     double next = 0;
@@ -289,12 +324,23 @@ int main(int argc, char** argv) {
     const double reward = level <= 2 ? kLessonPay[static_cast<size_t>(level - 1)]
                                      : NiceValue(std::max(next - fightGold - gold, 50.0 + 10.0 * level));
     gold += reward + fightGold;
+    // It buys for the smaller chain, as long as the merged board still fits its
+    // seats: fifteen differing heroes and a player who watches no ad for storage
+    // buys no more.
     while (true) {
-      const size_t group = bought[0] <= bought[1] ? 0 : 1;
+      size_t group = bought[0] <= bought[1] ? 0 : 1;
+      if (!Fits(bought, group)) group = 1 - group;
+      // Gold that a full board cannot spend is left out of the next pay's sum.
+      if (!Fits(bought, group)) {
+        gold = 0;
+        break;
+      }
       if (Price(bought[group]) > gold) break;
       gold -= Price(bought[group]);
       ++bought[group];
     }
+    if (!Fits(bought, 0) && !Fits(bought, 1) && level > 2)
+      std::fprintf(stderr, "level %d: the imagined board is full (%d and %d bought)\n", level, bought[0], bought[1]);
     const std::string booster = level <= 2 ? "" : "G0|G1";
     levelRows.push_back(fmt::format("{},{},{},{},{}", level, booster, formation, kRetryBonus, Nice(reward)));
   }

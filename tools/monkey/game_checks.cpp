@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,9 @@ constexpr int kSeats = 15;             // the player's board: 5 x 3
 constexpr int kTopRank = 11;           // the last hero of each chain
 constexpr double kMergeLanding = 2.0;  // seconds a merged hero may take to land
 constexpr int64_t kGoldLimit = std::numeric_limits<int32_t>::max();
+constexpr int kLastTutorialLevel = 2;
+// The board saves this long after its last change, each change putting the save off again.
+constexpr double kSaveDelay = 0.5;
 
 std::optional<std::string> TextOrNull(const nlohmann::json& value) {
   if (value.is_string()) return value.get<std::string>();
@@ -164,6 +168,69 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
   settledGold = state.gold;
   fightSince = rewardSince = restartedSince = false;
   return fault;
+}
+
+std::string Kept::Text() const {
+  std::ostringstream out;
+  out << "level " << level << " gold " << gold << " board";
+  for (const auto& hero : board) out << " " << hero;
+  out << " storage";
+  for (const auto& id : storage) out << " " << id;
+  return out.str();
+}
+
+Kept KeptOf(const Snapshot& state) {
+  Kept kept{state.level.value_or(0), state.gold.value_or(-1), {}, state.storage};
+  for (const SeatedHero& hero : state.board) kept.board.push_back(hero.id + "|" + std::to_string(hero.seat));
+  std::sort(kept.board.begin(), kept.board.end());
+  return kept;
+}
+
+bool StartAtRest(const Snapshot& state) {
+  return state.game == "RUNNING" && (state.phase == "DragItem" || state.phase == "WaitStart") && !state.bonus;
+}
+
+namespace {
+
+// What the heroes kept are worth, as `HeroWorth` weighs them.
+int64_t Worth(const Kept& kept) {
+  Snapshot state;
+  for (const auto& hero : kept.board) state.board.push_back({hero.substr(0, hero.find('|')), 0});
+  state.storage = kept.storage;
+  return HeroWorth(state);
+}
+
+}  // namespace
+
+RestartFound JudgeRestart(const Kept& found, const LifeBeforeKill& life) {
+  const std::vector<Kept>& settled = life.settled;
+  if (settled.empty()) return RestartFound::Last;
+  const Kept& last = settled.back();
+  if (found == last) return RestartFound::Last;
+  if (settled.size() >= 2 && found == settled[settled.size() - 2]) return RestartFound::StepBefore;
+  if (found.level <= kLastTutorialLevel && found == settled.front()) return RestartFound::TutorialStart;
+  // Steps that each stood less than the save's delay may all have gone unsaved
+  // (a purchase and the drag after it); one that stood longer was saved.
+  if (life.stood.size() == settled.size())
+    for (size_t i = settled.size() - 1; i-- > 0 && life.stood[i + 1] < kSaveDelay;)
+      if (found == settled[i]) return RestartFound::UnsavedRun;
+  // The life went on past its last settled state, and the profile kept the
+  // level and gold of a state answered since; its heroes are the settled ones,
+  // or more where a chest or a reward came between.
+  const bool answered =
+      std::find(life.since.begin(), life.since.end(), std::pair(found.level, found.gold)) != life.since.end();
+  const bool sameHeroes = found.board == last.board && found.storage == last.storage;
+  if (answered && (sameHeroes || (life.rewardSince && Worth(found) > Worth(last)))) return RestartFound::PastRest;
+  // A win saved into a tutorial level, which lays out its own board and gold.
+  const bool levelAnswered =
+      std::any_of(life.since.begin(), life.since.end(), [&](const auto& state) { return state.first == found.level; });
+  if (levelAnswered && found.level == last.level + 1 && found.level <= kLastTutorialLevel)
+    return RestartFound::PastRest;
+  // The command cut short may have won the level (saved at once) or spent or
+  // earned gold before its answer came.
+  if (life.cut && found.level >= last.level && found.level <= last.level + 1 && Worth(found) >= Worth(last))
+    return RestartFound::CutAhead;
+  return RestartFound::Wrong;
 }
 
 }  // namespace monkey

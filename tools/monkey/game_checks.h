@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace monkey {
@@ -82,5 +83,47 @@ class HeroLedger {
   bool fightSince = false;          // a fight, a result, a level load or a start came between
   bool rewardSince = false;         // a popup or an ad came between: chests and rewards pay heroes
 };
+
+/// What the profile keeps of a state: compared between the answers before a
+/// kill and what the start after it finds.
+struct Kept {
+  int level = 0;
+  int64_t gold = 0;
+  std::vector<std::string> board;  // "ID|seat", sorted: the board's order is not kept
+  std::vector<std::string> storage;
+  bool operator==(const Kept&) const = default;
+  std::string Text() const;
+};
+Kept KeptOf(const Snapshot& state);
+
+/// A start's state that can be compared with the last answers: the level laid
+/// out and waiting for the player. A popup may stand over it (the daily reward
+/// and offline gold show at a start); until it pays, what it covers is kept.
+bool StartAtRest(const Snapshot& state);
+
+/// What one life of the game answered before it was killed.
+struct LifeBeforeKill {
+  const std::vector<Kept>& settled;  // its settled states, oldest first (the first is its start)
+  /// Game seconds each settled state stood, from its first answer to its last.
+  const std::vector<double>& stood;
+  /// The level and gold of every state answered since the last settled one
+  /// (a fight, a result, a popup): the profile saves what they win as they go.
+  const std::vector<std::pair<int, int64_t>>& since;
+  bool rewardSince = false;  // a popup or a result came since: chests and rewards pay heroes
+  bool cut = false;          // the kill cut a command short
+};
+
+enum class RestartFound {
+  Last,           // the last settled state
+  StepBefore,     // the one before it: the last step's save had not landed
+  UnsavedRun,     // an older one: every step since came before the last one's save was due
+  TutorialStart,  // a tutorial level back at its start, as the game replays it
+  PastRest,       // the level and gold of a state answered since the last rest
+  CutAhead,       // what the command cut short had already won
+  Wrong,
+};
+
+/// Judges what a start after a kill found against what the life answered.
+RestartFound JudgeRestart(const Kept& found, const LifeBeforeKill& life);
 
 }  // namespace monkey

@@ -18,6 +18,7 @@
 
 #include "platform/clock.h"
 #include "tools/monkey/game_checks.h"
+#include "tools/monkey/late_profile.h"
 
 namespace monkey {
 
@@ -29,40 +30,7 @@ constexpr int kSeats = 15;
 constexpr int kStartPolls = 200;          // polls of a tenth of a second for a start to come through
 constexpr int kMidCommandMicros = 30000;  // the longest a kill waits into a command
 constexpr double kMidCommandShare = 0.6;  // kills that cut a command short
-constexpr int kLastTutorialLevel = 2;
-constexpr size_t kRemembered = 2;  // settled states a restart may go back to: the last and its unsaved step
-
-// What the profile keeps of a state: compared between the answers and a restart.
-struct Kept {
-  int level = 0;
-  int64_t gold = 0;
-  std::vector<std::string> board;  // "ID|seat", sorted: the board's order is not kept
-  std::vector<std::string> storage;
-  bool operator==(const Kept&) const = default;
-  std::string Text() const {
-    std::ostringstream out;
-    out << "level " << level << " gold " << gold << " board";
-    for (const auto& hero : board) out << " " << hero;
-    out << " storage";
-    for (const auto& id : storage) out << " " << id;
-    return out.str();
-  }
-};
-
-Kept KeptOf(const Snapshot& state) {
-  Kept kept{state.level.value_or(0), state.gold.value_or(-1), {}, state.storage};
-  for (const SeatedHero& hero : state.board) kept.board.push_back(hero.id + "|" + std::to_string(hero.seat));
-  std::sort(kept.board.begin(), kept.board.end());
-  return kept;
-}
-
-// What the heroes kept are worth, as `HeroWorth` weighs them.
-int64_t Worth(const Kept& kept) {
-  Snapshot state;
-  for (const auto& hero : kept.board) state.board.push_back({hero.substr(0, hero.find('|')), 0});
-  state.storage = kept.storage;
-  return HeroWorth(state);
-}
+constexpr size_t kRemembered = 2;         // settled states a restart may go back to: the last and its unsaved step
 
 std::string LocalTimeText(double utcSeconds) {
   const time_t t = static_cast<time_t>(utcSeconds);
@@ -170,6 +138,10 @@ std::string KillRun::Run() {
   const std::string dataDir = options.dataDir.empty() ? temp.path : options.dataDir;
   if (dataDir.empty() || logs.path.empty()) return "cannot make a folder";
   const std::string logFile = logs.path + "/drive.log";
+  if (options.late) {
+    std::string error;
+    if (!WriteLateProfile(dataDir, &error)) return "cannot write the late profile: " + error;
+  }
   std::mt19937_64 random(options.seed);
   auto chance = [&](double p) { return std::uniform_real_distribution<double>(0, 1)(random) < p; };
   auto pick = [&](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(random)); };
@@ -180,8 +152,8 @@ std::string KillRun::Run() {
   std::vector<std::string> trail;
   auto fail = [&](const std::string& what) {
     std::ostringstream out;
-    out << "kill: FAILED at kill " << figures.kills << " of seed " << options.seed << ": " << what
-        << "\n  last commands:\n";
+    out << "kill: FAILED at kill " << figures.kills << " of seed " << options.seed << (options.late ? " --late" : "")
+        << ": " << what << "\n  last commands:\n";
     const size_t from = trail.size() > 20 ? trail.size() - 20 : 0;
     for (size_t i = from; i < trail.size(); ++i) out << "    " << trail[i] << "\n";
     return out.str();
@@ -221,7 +193,13 @@ std::string KillRun::Run() {
   auto first = start();
   if (!first) return fail("the driver does not come up");
   std::vector<Kept> settled;  // the settled states answered in this life, oldest first
-  if (first->Settled()) settled.push_back(KeptOf(*first));
+  if (StartAtRest(*first)) settled.push_back(KeptOf(*first));
+  std::vector<double> stood(settled.size(), 0.0);  // game seconds each settled state stood
+  double seenSince = first->time;                  // the first answer of the last settled state
+  // The level and gold of every state answered since the last settled one (a
+  // fight, a result, a popup): the profile saves what they won as they go.
+  std::vector<std::pair<int, int64_t>> since;
+  bool rewardSince = false;  // a popup or a result came since: chests and rewards pay heroes
 
   while (figures.kills < options.kills) {
     const int life = 1 + pick(options.longestLife);
@@ -256,12 +234,26 @@ std::string KillRun::Run() {
       lastTime = now->time;
       trail.push_back(
           command + " -> " +
-          (now->Settled() ? KeptOf(*now).Text() : now->game.value_or("-") + "/" + now->phase.value_or("-")));
+          (StartAtRest(*now) ? KeptOf(*now).Text() : now->game.value_or("-") + "/" + now->phase.value_or("-")));
       if (std::string broke = CheckState(*now); !broke.empty()) return fail(broke);
-      if (now->Settled()) {
+      // A board at rest is what the profile keeps, under a popup as well;
+      // a popup may pay, so its gold goes into `since` too.
+      if (StartAtRest(*now)) {
         const Kept kept = KeptOf(*now);
-        if (settled.empty() || !(settled.back() == kept)) settled.push_back(kept);
+        if (settled.empty() || !(settled.back() == kept)) {
+          settled.push_back(kept);
+          stood.push_back(0);
+          seenSince = now->time;
+        }
+        stood.back() = now->time - seenSince;
         figures.highestLevel = std::max(figures.highestLevel, kept.level);
+      }
+      if (StartAtRest(*now) && now->popups.empty()) {
+        since.clear();
+        rewardSince = false;
+      } else if (now->level && now->gold) {
+        since.emplace_back(*now->level, *now->gold);
+        if (!now->popups.empty() || now->game != "RUNNING") rewardSince = true;
       }
     }
     child->Kill();
@@ -281,34 +273,39 @@ std::string KillRun::Run() {
     for (const auto& name : fs::directory_iterator(dataDir))
       if (name.path().filename().string().find("damaged") != std::string::npos)
         return fail("a damaged save was set aside: " + name.path().filename().string());
-    if (!restarted->Settled()) return fail("the restart does not come up on a level at rest");
+    if (!StartAtRest(*restarted)) return fail("the restart does not come up on a level at rest");
     const Kept found = KeptOf(*restarted);
     trail.push_back("(restart) -> " + found.Text());
     if (!settled.empty()) {
-      const Kept& last = settled.back();
-      bool fine = found == last;
-      if (!fine && settled.size() >= 2 && found == settled[settled.size() - 2]) {
-        fine = true;
-        ++figures.lostStep;
-      }
-      // The tutorial's levels replay from their start, as the player first found them.
-      if (!fine && found.level <= kLastTutorialLevel && found == settled.front()) fine = true;
-      // The command cut short may have won the level (saved at once) or
-      // spent or earned gold before its answer came.
-      if (!fine && cut && found.level >= last.level && found.level <= last.level + 1 && Worth(found) >= Worth(last)) {
-        fine = true;
-        ++figures.aheadStep;
-      }
-      if (!fine) {
-        std::string known;
-        for (size_t i = settled.size() > kRemembered + 2 ? settled.size() - kRemembered - 2 : 0; i < settled.size();
-             ++i)
-          known += "\n      " + settled[i].Text();
-        return fail("the restart found " + found.Text() + "\n    the last states answered were:" + known);
+      switch (JudgeRestart(found, {settled, stood, since, rewardSince, cut})) {
+        case RestartFound::Last:
+        case RestartFound::TutorialStart:
+          break;
+        case RestartFound::StepBefore:
+        case RestartFound::UnsavedRun:
+          ++figures.lostStep;
+          break;
+        case RestartFound::PastRest:
+          ++figures.pastSettled;
+          break;
+        case RestartFound::CutAhead:
+          ++figures.aheadStep;
+          break;
+        case RestartFound::Wrong: {
+          std::string known;
+          for (size_t i = settled.size() > kRemembered + 2 ? settled.size() - kRemembered - 2 : 0; i < settled.size();
+               ++i)
+            known += "\n      " + settled[i].Text();
+          return fail("the restart found " + found.Text() + "\n    the last states answered were:" + known);
+        }
       }
     }
     settled.clear();
     settled.push_back(found);
+    stood.assign(1, 0.0);
+    seenSince = restarted->time;
+    since.clear();
+    rewardSince = false;
     figures.highestLevel = std::max(figures.highestLevel, found.level);
     first = restarted;
   }

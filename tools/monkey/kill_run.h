@@ -16,6 +16,7 @@ struct KillOptions {
   std::string drive;  // the driver's executable
   int kills = 30;
   uint64_t seed = 1;
+  bool late = false;     // start from a player far into the campaign, else from a new one
   std::string dataDir;   // empty: a fresh folder, removed afterwards
   int longestLife = 40;  // commands at most between two kills
   std::string now = "2027-03-01T10:00:00";
@@ -25,8 +26,9 @@ struct KillFigures {
   int kills = 0;
   int midCommand = 0;  // kills that cut a command short
   int commands = 0;
-  int lostStep = 0;   // restarts that found the state before the last answered one
-  int aheadStep = 0;  // restarts that found what the cut command had already won
+  int lostStep = 0;     // restarts that found the state before the last answered one
+  int aheadStep = 0;    // restarts that found what the cut command had already won
+  int pastSettled = 0;  // restarts that found what a fight, result or popup answered since had saved
   int highestLevel = 0;
 };
 

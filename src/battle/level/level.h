@@ -158,7 +158,8 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// The enemy's board from the level's row (an empty board without one).
   engine::Task<> InitEnemyBoard();
   /// The heroes won from chests: on free seats, the rest into storage; one
-  /// save then holds both and the emptied list.
+  /// save then holds both and the emptied list. Once the fight has begun it
+  /// does nothing: they wait in the profile for the next load.
   engine::Task<> AddTemporaryHeroesToBoard();
   /// What the flow asks once the level stands (virtual hook for kinds of level).
   virtual void FinishLoadData() {}

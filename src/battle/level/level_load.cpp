@@ -113,6 +113,9 @@ engine::Task<> Level::InitGameBoard() {
 engine::Task<> Level::AddTemporaryHeroesToBoard() {
   GameMaster* hub = Hub();
   if (!hub || hub->GetUserProfile().TemporaryHeroes().empty()) co_return;
+  // Once the fight has begun no hero is placed and the board lacks its dead:
+  // the heroes wait in the profile for the next load, and the saved board stays.
+  if (!CanChangeBoard()) co_return;
   const engine::Ref<Level> self(this);
   const std::vector<std::string> won = hub->GetUserProfile().TemporaryHeroes();
   std::vector<std::string> left = won;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -46,11 +47,17 @@ std::string Field(const nlohmann::json& item, const char* key) {
   return it != item.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-template <class T>
-T Number(const nlohmann::json& item, const char* key) {
+// A number field: 0 when absent or not a number; nullopt when outside
+// min .. max, where converting it would not even be defined.
+std::optional<double> Number(const nlohmann::json& item, const char* key, double min, double max) {
   auto it = item.find(key);
-  return it != item.end() && it->is_number() ? it->get<T>() : T{};
+  if (it == item.end() || !it->is_number()) return 0.0;
+  const double value = it->get<double>();
+  if (!(value >= min && value <= max)) return std::nullopt;
+  return value;
 }
+
+bool RollsInRange(int rolls) { return rolls >= 0 && rolls <= ChestData::kMaxRolls; }
 
 }  // namespace
 
@@ -86,12 +93,16 @@ std::optional<std::vector<ChestData>> ParseChestJson(std::string_view text) {
   std::vector<ChestData> out;
   for (const nlohmann::json& item : *items) {
     if (!item.is_object()) return std::nullopt;
+    const auto rolls = Number(item, "NumTypeReward", 0, ChestData::kMaxRolls);
+    const auto coefficient =
+        Number(item, "Gold", -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+    if (!rolls || !coefficient) return std::nullopt;
     ChestData chest{.Chest_Id = Field(item, "Chest_Id"),
                     .Chest_Name = Field(item, "Chest_Name"),
-                    .NumTypeReward = Number<int>(item, "NumTypeReward"),
+                    .NumTypeReward = static_cast<int>(*rolls),
                     .Range = Field(item, "Range"),
                     .Melee = Field(item, "Melee"),
-                    .Gold = Number<float>(item, "Gold"),
+                    .Gold = static_cast<float>(*coefficient),
                     .Probability = Field(item, "Probability"),
                     .IconID = Field(item, "IconID")};
     if (chest.Chest_Id.empty()) return std::nullopt;
@@ -106,7 +117,7 @@ std::optional<std::vector<ChestData>> ParseChestCsv(std::string_view text) {
   if (!rows || rows->empty()) return std::nullopt;
   std::vector<ChestData> out;
   for (const auto& row : *rows) {
-    if (row[0].empty()) return std::nullopt;
+    if (row[0].empty() || !RollsInRange(WholeNumber(row[2]))) return std::nullopt;
     out.push_back({.Chest_Id = row[0],
                    .Chest_Name = row[1],
                    .NumTypeReward = WholeNumber(row[2]),
@@ -198,7 +209,9 @@ std::vector<std::string> RollChest(const ChestData& chest, const RollContext& co
     const int at = PickIndex(chances, draw());
     if (at < 0) return;
     const int offset = WholeNumber(Before(table[static_cast<size_t>(at)], '|'));
-    add(letter + std::to_string(std::max(0, best - offset)), 1);
+    // In 64 bits: a table may give any int as the offset, and the difference must not wrap.
+    const int64_t number = std::clamp<int64_t>(int64_t{best} - offset, 0, std::numeric_limits<int>::max());
+    add(letter + std::to_string(number), 1);
   };
   for (int roll = 0; roll < chest.NumTypeReward; ++roll) {
     const int at = PickIndex(kindChances, draw());
@@ -227,7 +240,11 @@ void ChestTable::Load(std::string_view remoteJson, std::string_view packagedCsv)
     engine::LogWarning("[ChestSystem]The remote chest table is not usable; the packaged one applies");
   }
   auto packaged = ParseChestCsv(packagedCsv);
-  if (!packaged) engine::LogError("[chestConfig]The packaged chest table is missing or malformed");
+  if (packaged) {
+    engine::LogInfo("[ChestSystem]Get ChestConfig from file successfully: ");
+  } else {
+    engine::LogError("[chestConfig]The packaged chest table is missing or malformed");
+  }
   rows = packaged ? std::move(*packaged) : std::vector<ChestData>{};
 }
 

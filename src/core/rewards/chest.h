@@ -20,9 +20,13 @@
 namespace Quorbel::Rewards {
 
 struct ChestData {
+  /// The most rolls a chest may have. A table giving a chest more, or fewer
+  /// than none, is refused: each roll is drawn one by one when the chest opens.
+  static constexpr int kMaxRolls = 100;
+
   std::string Chest_Id;
   std::string Chest_Name;
-  int NumTypeReward = 0;    // rolls
+  int NumTypeReward = 0;    // rolls, 0 .. kMaxRolls
   std::string Range;        // ranged heroes: "offset|percent" entries joined by "_"
   std::string Melee;        // melee heroes, the same form
   float Gold = 0;           // the coefficient of one gold roll
@@ -38,9 +42,11 @@ const char* ChestKindName(ChestKind kind);  // "Wooden", "Silver", "Golden"
 int RewardGold(int priceMelee, int priceRanged, float coefficient);
 
 /// The remote form {"Items": [{"Chest_Id": ..}, ..]}. Nullopt when the text is
-/// not such an object, or holds no chest with an id.
+/// not such an object, holds no chest with an id, or a chest whose rolls or
+/// gold coefficient are out of range.
 std::optional<std::vector<ChestData>> ParseChestJson(std::string_view text);
-/// The packaged form: the table's CSV, one chest a row, the fields in order.
+/// The packaged form: the table's CSV, one chest a row, the fields in order;
+/// nullopt for a chest without an id or with rolls out of range.
 std::optional<std::vector<ChestData>> ParseChestCsv(std::string_view text);
 
 /// "Hero" for a string holding "M" or "R", else "Gold" for one holding "G", else "".

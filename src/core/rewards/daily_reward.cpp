@@ -69,7 +69,7 @@ void DailyReward::InitData(std::string_view remoteJson, std::string_view package
   if (!table) {
     table = ParseDailyCsv(packagedCsv, chests);
     if (table) {
-      engine::LogInfo("[DailyReward]Get DailyReward from file successfully");
+      engine::LogInfo("[DailyReward]Get DailyReward from file successfully: ");
     } else {
       engine::LogError("[DailyReward]The packaged daily table is missing or malformed");
     }

@@ -130,7 +130,8 @@ std::span<const uint8_t> PlainBlock(std::span<const uint8_t> block, std::vector<
     size_t offset = 0;
     auto handle = UnpackBounded(block, offset, "a block");
     const msgpack::object_array& parts = handle.get().via.array;
-    if (parts.ptr[0].via.ext.type() == kLz4BlockArrayExt) {
+    // An empty array followed by other bytes has no first part to look at.
+    if (parts.size > 0 && parts.ptr[0].type == msgpack::type::EXT && parts.ptr[0].via.ext.type() == kLz4BlockArrayExt) {
       InflateArray(parts, scratch);
       return scratch;
     }

@@ -29,9 +29,10 @@ void CameraBrain::OnDestroy() {
 
 VirtualCamera* CameraBrain::Pick() {
   VirtualCamera* best = nullptr;
-  for (VirtualCamera* c : GetWorld().FindObjectsOfType<VirtualCamera>())
-    if (!best || c->priority > best->priority || (c->priority == best->priority && c->LiveOrder() > best->LiveOrder()))
-      best = c;
+  GetWorld().ForEachObjectOfType<VirtualCamera>([&](VirtualCamera& c) {
+    if (!best || c.priority > best->priority || (c.priority == best->priority && c.LiveOrder() > best->LiveOrder()))
+      best = &c;
+  });
   return best;
 }
 

@@ -88,25 +88,21 @@ std::vector<Collider*> ContactSystem::ContactsOf(const Collider& collider) const
   return out;
 }
 
-std::vector<ContactSystem::Pair> ContactSystem::FindPairs() {
-  struct Entry {
-    Collider* collider;
-    WorldShape shape;
-    ShapeBounds bounds;
-  };
-  std::vector<Entry> entries;
+void ContactSystem::FindPairs(std::vector<Pair>& pairs) {
+  entries.clear();
+  pairs.clear();
   colliders.ForEachActive([&](Collider& c) {
     const WorldShape shape = c.Shape();
     entries.push_back({&c, shape, BoundsOf(shape)});
   });
   // sweep along x: only shapes whose spans on x meet need a closer look
-  std::vector<size_t> order(entries.size());
+  std::vector<size_t>& order = sweep;
+  order.resize(entries.size());
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(), [&](size_t x, size_t y) {
     return entries[x].bounds.min.x != entries[y].bounds.min.x ? entries[x].bounds.min.x < entries[y].bounds.min.x
                                                               : x < y;
   });
-  std::vector<Pair> pairs;
   for (size_t i = 0; i < order.size(); ++i) {
     const Entry& x = entries[order[i]];
     for (size_t j = i + 1; j < order.size(); ++j) {
@@ -121,12 +117,13 @@ std::vector<ContactSystem::Pair> ContactSystem::FindPairs() {
     }
   }
   std::sort(pairs.begin(), pairs.end());
-  return pairs;
 }
 
 void ContactSystem::Step() {
-  std::vector<Pair> now = FindPairs();
-  std::vector<Pair> entered, stayed, exited;
+  FindPairs(now);
+  entered.clear();
+  stayed.clear();
+  exited.clear();
   size_t i = 0, j = 0;
   auto stillOn = [](const Pair& p) { return p.a && p.b && p.a->IsActiveAndEnabled() && p.b->IsActiveAndEnabled(); };
   while (i < touching.size() || j < now.size()) {
@@ -141,7 +138,8 @@ void ContactSystem::Step() {
       ++i;
     }
   }
-  touching = std::move(now);
+  touching.swap(now);
+  // Listeners may add and remove colliders, never step contacts: the groups stand while they are told.
   for (const Pair& p : entered) Tell(p, kEnter);
   for (const Pair& p : stayed) Tell(p, kStay);
   for (const Pair& p : exited) Tell(p, kExit);
@@ -154,7 +152,15 @@ void ContactSystem::Tell(const Pair& pair, int kind) {
     if (!own || !other) return;
     const GameObject* hears = NearestHandlerObject<TriggerListener>(own->Owner());
     if (!hears) continue;
-    for (const Ref<Component>& ref : HandlersOn<TriggerListener>(*hears)) {
+    // The room is taken while the handlers are told, so a call that came back here would make its own.
+    std::vector<Ref<Component>> handlers = std::move(spareHandlers);
+    HandlersOn<TriggerListener>(*hears, handlers);
+    struct GiveBack {
+      std::vector<Ref<Component>>& into;
+      std::vector<Ref<Component>>& handlers;
+      ~GiveBack() { into = std::move(handlers); }
+    } giveBack{spareHandlers, handlers};
+    for (const Ref<Component>& ref : handlers) {
       // a handler may destroy either collider, or the next listener
       own = (side == 0 ? pair.a : pair.b).Get();
       other = (side == 0 ? pair.b : pair.a).Get();

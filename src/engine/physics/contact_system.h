@@ -72,14 +72,24 @@ class ContactSystem {
       return first != other.first ? first < other.first : second < other.second;
     }
   };
-  std::vector<Pair> FindPairs();
+  struct Entry {
+    Collider* collider;
+    WorldShape shape;
+    ShapeBounds bounds;
+  };
+  void FindPairs(std::vector<Pair>& pairs);
   void Tell(const Pair& pair, int kind);
 
   World& world;
   int systemId = 0;
   ComponentRegistry<Collider> colliders;
   uint64_t nextSerial = 1;
-  std::vector<Pair> touching;                              // sorted
+  std::vector<Pair> touching;  // sorted
+  // Room reused from step to step, so that a step allocates nothing once warm.
+  std::vector<Pair> now, entered, stayed, exited;
+  std::vector<Entry> entries;
+  std::vector<size_t> sweep;
+  std::vector<Ref<Component>> spareHandlers;
   std::array<uint32_t, Collider::kLayerCount> layerMasks;  // per layer: the layers it touches
 };
 

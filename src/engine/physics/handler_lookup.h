@@ -34,4 +34,12 @@ std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
   return out;
 }
 
+/// The same into `out` (emptied first), which a caller keeps to reuse its room.
+template <class Interface>
+void HandlersOn(const GameObject& object, std::vector<Ref<Component>>& out) {
+  out.clear();
+  for (auto& c : object.Components())
+    if (c->IsAlive() && dynamic_cast<Interface*>(c.get())) out.emplace_back(c.get());
+}
+
 }  // namespace engine

@@ -96,12 +96,12 @@ bool GatherScene(World& world, glm::ivec2 viewport, RenderScene& scene) {
   scene.particles = world.Service<ParticleList>();
 
   uint32_t nextId = 1;
-  for (MeshRenderer* renderer : world.FindObjectsOfType<MeshRenderer>()) {
-    const glm::mat4 placement = renderer->transform().WorldMatrix();
-    const bool highlight = renderer->Layer() == Layers::kHighLight;
-    if (!scene.Add(*renderer, placement, highlight)) continue;
-    scene.items.back().outlineId = renderer->outline ? nextId++ : 0;
-  }
+  world.ForEachObjectOfType<MeshRenderer>([&](MeshRenderer& renderer) {
+    const glm::mat4 placement = renderer.transform().WorldMatrix();
+    const bool highlight = renderer.Layer() == Layers::kHighLight;
+    if (!scene.Add(renderer, placement, highlight)) return;
+    scene.items.back().outlineId = renderer.outline ? nextId++ : 0;
+  });
   return true;
 }
 

@@ -59,8 +59,20 @@ void World::EndBuild() {
     if (c->IsAlive() && !c->awoken) RunAwake(*c);
 }
 
+World::TypedList& World::TypeIndex(const void* tag, Cast cast) const {
+  for (auto& list : typeIndex)
+    if (list->tag == tag) return *list;
+  auto list = std::make_unique<TypedList>(TypedList{tag, cast, {}});
+  for (Component* c : components)
+    if (void* as = cast(c)) list->entries.push_back({c, as});
+  typeIndex.push_back(std::move(list));
+  return *typeIndex.back();
+}
+
 void World::Register(Component& component) {
   components.push_back(&component);
+  for (auto& list : typeIndex)
+    if (void* as = list->cast(&component)) list->entries.push_back({&component, as});
   if (buildDepth > 0) {
     pendingAwake.push_back(&component);
   } else {
@@ -216,6 +228,8 @@ void World::Quit() {
 
 void World::FreeDead() {
   std::erase_if(components, [](Component* c) { return !c->IsAlive(); });
+  for (auto& list : typeIndex)
+    std::erase_if(list->entries, [](const TypedEntry& e) { return !e.component->IsAlive(); });
   std::erase_if(pendingAwake, [](Component* c) { return !c->IsAlive(); });
   // Freeing may destroy tasks whose frames own more objects; loop until quiet.
   while (!deadTasks.empty() || !deadComponents.empty() || !deadObjects.empty()) {

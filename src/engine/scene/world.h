@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -74,18 +75,33 @@ class World {
   /// The first live component of type T on an active object of a loaded scene.
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (Component* c : components)
-      if (c->IsAlive() && (includeInactive || c->IsActiveAndEnabled()))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    T* found = nullptr;
+    ForEachObjectOfType<T>([&](T& t) { return found = &t, false; }, includeInactive);
+    return found;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components)
-      if (c->IsAlive() && (includeInactive || c->IsActiveAndEnabled()))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    ForEachObjectOfType<T>([&](T& t) { out.push_back(&t); }, includeInactive);
     return out;
+  }
+  /// Calls `visit` with every live component of type T on an active object, in
+  /// creation order, as `FindObjectsOfType` would list them, gathering nothing. A
+  /// `visit` that returns false stops the walk. Components made during the walk
+  /// are not visited; those destroyed during it are skipped.
+  template <class T, class Visit>
+  void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const {
+    const std::vector<TypedEntry>& list = TypeIndex(&kTypeTag<T>, &CastTo<T>).entries;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+      const TypedEntry entry = list[i];
+      if (!entry.component->IsAlive() || !(includeInactive || entry.component->IsActiveAndEnabled())) continue;
+      if constexpr (std::is_same_v<decltype(visit(*static_cast<T*>(entry.as))), bool>) {
+        if (!visit(*static_cast<T*>(entry.as))) return;
+      } else {
+        visit(*static_cast<T*>(entry.as));
+      }
+    }
   }
   /// Root objects of every loaded scene, the persistent one first.
   std::vector<GameObject*> RootObjects() const;
@@ -140,6 +156,27 @@ class World {
   friend class GameObject;
   friend class Component;
 
+  // The live components of one type, in creation order: made on the first
+  // question about that type, then kept as components come and go, so that a
+  // question touches only the components it is about.
+  struct TypedEntry {
+    Component* component;
+    void* as;  // the component as the type asked about
+  };
+  using Cast = void* (*)(Component*);
+  struct TypedList {
+    const void* tag;
+    Cast cast;
+    std::vector<TypedEntry> entries;
+  };
+  template <class T>
+  static constexpr char kTypeTag = 0;  // its address names T
+  template <class T>
+  static void* CastTo(Component* c) {
+    return dynamic_cast<T*>(c);
+  }
+  TypedList& TypeIndex(const void* tag, Cast cast) const;
+
   void Register(Component& component);
   void RunAwake(Component& component);
   void Bury(std::unique_ptr<GameObject> object) { deadObjects.push_back(std::move(object)); }
@@ -155,7 +192,8 @@ class World {
   std::map<std::string, SceneBuilder> sceneBuilders;
   std::map<std::string, void*, std::less<>> services;
 
-  std::vector<Component*> components;  // every live component, in creation order
+  std::vector<Component*> components;                         // every live component, in creation order
+  mutable std::vector<std::unique_ptr<TypedList>> typeIndex;  // few types: looked through in order
   std::vector<Component*> pendingAwake;
   std::vector<Ref<Component>> pendingStart;
   int buildDepth = 0;

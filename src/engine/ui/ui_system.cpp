@@ -42,9 +42,11 @@ glm::mat3 RotateScale(float radians, glm::vec2 scale) {
 void FitContent(GameObject& object, std::vector<RectTransform*>& children) {
   for (auto& child : object.Children())
     if (child->IsAlive() && child->ActiveSelf()) FitContent(*child, children);
+  // Most objects hold no group: only those that fit their content look further.
   auto* group = object.Get<LayoutGroup>();
+  if (!group || !group->fitContent || !group->IsActiveAndEnabled()) return;
   auto* rect = object.Get<RectTransform>();
-  if (!group || !rect || !group->fitContent || !group->IsActiveAndEnabled()) return;
+  if (!rect) return;
   const glm::vec2 current = rect->anchorMin.x == rect->anchorMax.x ? rect->sizeDelta : rect->Size();
   group->LaidOutChildren(children);
   const glm::vec2 content = group->ContentSize(children, current);
@@ -105,13 +107,13 @@ const Sprite* UiSystem::TextSprite(int index) {
 
 void UiSystem::Layout(glm::ivec2 screen) {
   laidOutScreen = screen;
-  for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-    if (!canvas->IsRoot()) continue;
-    canvas->FitScreen(screen, screenInset);
-    GameObject& root = canvas->Owner();
+  world.ForEachObjectOfType<Canvas>([&](Canvas& canvas) {
+    if (!canvas.IsRoot()) return;
+    canvas.FitScreen(screen, screenInset);
+    GameObject& root = canvas.Owner();
     FitContent(root, laidOut);
-    LayOutObject(root, canvas->Area(), glm::mat3(1.0f), canvas);
-  }
+    LayOutObject(root, canvas.Area(), glm::mat3(1.0f), &canvas);
+  });
   CollectDrawOrder();
 }
 
@@ -142,24 +144,35 @@ void UiSystem::LayOutObject(GameObject& object, const Rect& parentRect, const gl
   }
 }
 
+size_t UiSystem::NewBucket(int sortOrder, size_t seq) {
+  // Buckets are kept from layout to layout with their room for items.
+  if (bucketsUsed == buckets.size()) buckets.emplace_back();
+  Bucket& bucket = buckets[bucketsUsed];
+  bucket.sortOrder = sortOrder;
+  bucket.seq = seq;
+  bucket.items.clear();
+  return bucketsUsed++;
+}
+
 void UiSystem::CollectDrawOrder() {
   order.clear();
   clips.clear();
-  std::vector<Bucket> buckets;
-  for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-    if (!canvas->IsRoot()) continue;
-    Bucket bucket{canvas->sortOrder, buckets.size() + 1, {}};
-    CollectObject(canvas->Owner(), bucket, buckets, 1.0f, false, true, -1, canvas);
-    buckets.push_back(std::move(bucket));
-  }
-  std::sort(buckets.begin(), buckets.end(), [](const Bucket& a, const Bucket& b) {
-    return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.seq < b.seq;
+  bucketsUsed = bucketsDone = 0;
+  world.ForEachObjectOfType<Canvas>([&](Canvas& canvas) {
+    if (!canvas.IsRoot()) return;
+    const size_t bucket = NewBucket(canvas.sortOrder, bucketsDone + 1);
+    CollectObject(canvas.Owner(), bucket, 1.0f, false, true, -1, &canvas);
+    ++bucketsDone;
   });
-  for (auto& bucket : buckets) order.insert(order.end(), bucket.items.begin(), bucket.items.end());
+  std::sort(buckets.begin(), buckets.begin() + static_cast<std::ptrdiff_t>(bucketsUsed),
+            [](const Bucket& a, const Bucket& b) {
+              return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.seq < b.seq;
+            });
+  for (size_t i = 0; i < bucketsUsed; ++i) order.insert(order.end(), buckets[i].items.begin(), buckets[i].items.end());
 }
 
-void UiSystem::CollectObject(GameObject& object, Bucket& bucket, std::vector<Bucket>& buckets, float alpha, bool grey,
-                             bool hittable, int clip, Canvas* root) {
+void UiSystem::CollectObject(GameObject& object, size_t bucket, float alpha, bool grey, bool hittable, int clip,
+                             Canvas* root) {
   if (auto* group = object.Get<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
     alpha *= group->alpha;
     hittable = hittable && group->blocksRaycasts;
@@ -174,24 +187,20 @@ void UiSystem::CollectObject(GameObject& object, Bucket& bucket, std::vector<Buc
     clip = static_cast<int>(clips.size() - 1);
   }
   // A nested canvas that sorts itself starts a bucket of its own.
-  Bucket* into = &bucket;
-  Bucket own;
   const auto* nested = object.Get<Canvas>();
   const bool startsBucket =
       nested && &object != &root->Owner() && nested->overrideSorting && nested->IsActiveAndEnabled();
-  if (startsBucket) {
-    own.sortOrder = nested->sortOrder;
-    own.seq = kNestedSeq + buckets.size();  // after the root canvases of the same order
-    into = &own;
-  }
+  if (startsBucket) bucket = NewBucket(nested->sortOrder, 0);
   for (auto& component : object.Components())
     if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled() && rect)
-      into->items.push_back({graphic, root, alpha, grey, hittable, clip});
+      buckets[bucket].items.push_back({graphic, root, alpha, grey, hittable, clip});
   for (size_t i = 0; i < object.Children().size(); ++i) {
     GameObject& child = *object.Children()[i];
-    if (child.IsAlive() && child.ActiveSelf()) CollectObject(child, *into, buckets, alpha, grey, hittable, clip, root);
+    if (child.IsAlive() && child.ActiveSelf()) CollectObject(child, bucket, alpha, grey, hittable, clip, root);
   }
-  if (startsBucket) buckets.push_back(std::move(own));
+  // Numbered as it ends, after the root canvases of the same order: a nested
+  // bucket sorts after those it holds.
+  if (startsBucket) buckets[bucket].seq = kNestedSeq + bucketsDone++;
 }
 
 // ---- hits --------------------------------------------------------------------

@@ -133,8 +133,8 @@ class UiSystem {
 
   void LayOutObject(GameObject& object, const Rect& parentRect, const glm::mat3& parentMatrix, Canvas* root);
   void CollectDrawOrder();
-  void CollectObject(GameObject& object, Bucket& bucket, std::vector<Bucket>& buckets, float alpha, bool grey,
-                     bool hittable, int clip, Canvas* root);
+  size_t NewBucket(int sortOrder, size_t seq);
+  void CollectObject(GameObject& object, size_t bucket, float alpha, bool grey, bool hittable, int clip, Canvas* root);
   PointerHandler* HandlerFor(Component* c) const;
   Component* FindHandler(GameObject* from, bool press, bool drag, bool hover) const;
   Component* HandlerAt(glm::vec2 pixel, bool press, bool drag, bool hover) const;
@@ -151,6 +151,9 @@ class UiSystem {
   std::vector<DrawItem> order;
   std::vector<RectTransform*> laidOut;  // room for a layout group's children while laying out
   std::vector<glm::vec4> clips;         // screen boxes, x, y, w, h
+  std::vector<Bucket> buckets;          // draw order by canvas; the first `bucketsUsed` hold this layout's
+  size_t bucketsUsed = 0;
+  size_t bucketsDone = 0;  // buckets whose items are all collected
   glm::ivec2 laidOutScreen{0};
 
   // the pointer

@@ -23,7 +23,7 @@ void GoldBar::UpdatePosition(float x, float y) {
 }
 
 void GoldBar::ShowGold(int value) {
-  if (goldText) goldText->SetText("+" + std::to_string(value) + "<sprite=0>");
+  if (goldText) goldText->SetText(std::to_string(value) + "<sprite=0>");
   if (auto* rise = anim.Get()) {
     rise->Stop();
     // The first lane free of this hero's other rising labels; the oldest one's when all are taken.

@@ -21,13 +21,13 @@ constexpr int kLitBarSortOrder = 49;
 
 /// Lifts the bars of the heroes that the tutorial lights, and lets the others down.
 void LiftLitBars(engine::World& world) {
-  for (MergeHero* hero : world.FindObjectsOfType<MergeHero>()) {
-    auto* bar = dynamic_cast<HPBar*>(hero->HPBar());
+  world.ForEachObjectOfType<MergeHero>([](MergeHero& hero) {
+    auto* bar = dynamic_cast<HPBar*>(hero.HPBar());
     auto* canvas = bar ? bar->Owner().Get<engine::ui::Canvas>() : nullptr;
-    if (!canvas) continue;
-    canvas->overrideSorting = hero->Owner().layer == engine::Layers::kHighLight;
+    if (!canvas) return;
+    canvas->overrideSorting = hero.Owner().layer == engine::Layers::kHighLight;
     canvas->sortOrder = kLitBarSortOrder;
-  }
+  });
 }
 
 template <class T>

@@ -187,7 +187,9 @@ void OfflineGold::OnClickCollect() {
   if (lockButtons) return;
   lockButtons = true;
   BeforePay();
-  Run(CollectGold(goldEarn, btnCollect));
+  // The coins leave from the amount on offer.
+  engine::ui::Text* amount = goldNum.Get();
+  Run(CollectGold(goldEarn, amount ? amount->Get<engine::ui::RectTransform>() : btnCollect.Get()));
 }
 
 void OfflineGold::AdPaid() {

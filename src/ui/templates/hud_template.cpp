@@ -92,8 +92,9 @@ void BuildStorage(engine::GameObject& root, HUD& hud) {
   // The strip: a tray in the shop's band, with the count and the slots.
   auto& tray = ui::AddRect(root, "storageStrip", {0, kShopBottom}, {kBandWidth, kShopHeight}, {0.5f, 0}).Owner();
   tray.Get<ui::RectTransform>()->pivot = {0.5f, 0};
-  ui::AddImage(
-      tray, {.sprite = ui::skin::kInset, .size = {kBandWidth, kShopHeight}, .raycast = true, .preserveAspect = false});
+  // The storage box's own purple, so that the strip reads as the box's contents laid out.
+  ui::AddImage(tray,
+               {.sprite = look::kTray, .size = {kBandWidth, kShopHeight}, .raycast = true, .preserveAspect = false});
   auto& count =
       ui::AddRect(tray, "count", {kStripGap + kStripCapacityWidth * 0.5f, 0}, {kStripCapacityWidth, 110}, {0, 0.5f})
           .Owner();

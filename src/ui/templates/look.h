@@ -29,6 +29,7 @@ inline constexpr std::string_view kWrench = "ui/icon_wrench";
 inline constexpr std::string_view kDotSprite = "ui/dot";
 inline constexpr std::string_view kPill = "ui/pill";
 inline constexpr std::string_view kSlotFace = "ui/slot";
+inline constexpr std::string_view kTray = "ui/tray";  // the storage strip: a raised purple frame round a sunken well
 inline constexpr std::string_view kWheel = "ui/wheel";
 inline constexpr std::string_view kWheelPointer = "ui/wheel_pointer";
 

@@ -1,8 +1,8 @@
 // The main game view: the level label and progress bar at the top middle, the
 // gold counter at the top right, a column of round buttons down each side of
 // the top band (settings and cards on the left; the daily
-// reward and the bonus level on the right), the cheat console's button over
-// the fight button, and the holder of the level's HUD over all of it.
+// reward and the bonus level on the right), the cheat console's button beside
+// the settings button, and the holder of the level's HUD over all of it.
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -108,13 +108,15 @@ void BuildMainGameView(engine::GameObject& root) {
   bonusGroup.SetActive(false);
   view.bottomRight = &right;
   right.SetActive(false);
-  // The cheat console, only while the cheat mode is on: over the fight button, clear of the board.
-  auto& cheat = ui::AddButton(root, {.name = "cheat",
-                                     .at = {0, kAboveShop},
-                                     .skin = ui::skin::kGrey,
-                                     .icon = look::kWrench,
-                                     .size = kCheatButton,
-                                     .anchor = {0.5f, 0}});
+  // The cheat console, only while the cheat mode is on: in the top band beside the settings
+  // button, left of the level's title and above the road to its boss, clear of the board.
+  auto& cheat =
+      ui::AddButton(root, {.name = "cheat",
+                           .at = {kEdge + kRoundButton + kColumnGap, -kEdge - (kRoundButton - kCheatButton.y) * 0.5f},
+                           .skin = ui::skin::kGrey,
+                           .icon = look::kWrench,
+                           .size = kCheatButton,
+                           .anchor = {0, 1}});
   cheat.OnClick(view, &MainGameView::OnCheatButtonPressed);
   cheat.Owner().Add<PopIn>();
   view.cheatBtn = &cheat.Owner();

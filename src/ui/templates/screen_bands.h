@@ -34,6 +34,8 @@ inline constexpr glm::vec2 kSpeedButton{320, 190};
 inline constexpr float kAboveShop = kShopBottom + kShopHeight + 12;  // the row just above the shop
 inline constexpr glm::vec2 kBoxButton{176, 140};
 inline constexpr glm::vec2 kSkipButton{236, 140};
-inline constexpr glm::vec2 kCheatButton{150, 140};
+// In the top band between the settings button and the level's title: narrow
+// enough to end before the progress track (340 units from the left) begins.
+inline constexpr glm::vec2 kCheatButton{140, 140};
 
 }  // namespace Quorbel::templates::bands

@@ -70,6 +70,11 @@ engine::GameObject* MainGameView::OpenPopup(const char* name) {
   return popup ? &popup->Owner() : nullptr;
 }
 
+bool MainGameView::IsQueued(const char* name) const {
+  auto* views = GetWorld().Service<engine::ViewManager>();
+  return views && views->IsQueued(name);
+}
+
 void MainGameView::ShowPopupBossWarning(const std::string& bossName) {
   engine::GameObject* popup = OpenPopup(kPopupBossWarning);
   if (!popup) return;
@@ -88,11 +93,13 @@ AudioAdUnit::Rect MainGameView::AdUnitRect() const {
 }
 
 void MainGameView::OnSettingButtonPressed() {
+  if (IsQueued(kPopupSettings)) return;
   OpenPopup(kPopupSettings);
   if (LevelHud* lvl = Level()) lvl->ResetMergeItemSelected();
 }
 
 void MainGameView::OnCardCollectionButtonPressed() {
+  if (IsQueued(kPopupCollections)) return;
   if (GameMaster* hub = Hub(GetWorld())) GeneralGame::Analytics::LogTapOnCollection(hub->CurrentLevel() + 1);
   engine::GameObject* popup = OpenPopup(kPopupCollections);
   if (popup && popupHooks.collections) popupHooks.collections(*popup, mergeLevel.Get());
@@ -105,7 +112,7 @@ void MainGameView::TriggerBonusLevel() {
 
 void MainGameView::OnCheatButtonPressed() {
   GameMaster* hub = Hub(GetWorld());
-  if (!hub || !hub->IsCheatActive()) return;
+  if (!hub || !hub->IsCheatActive() || IsQueued(kPopupCheat)) return;
   engine::GameObject* popup = OpenPopup(kPopupCheat);
   if (popup && popupHooks.cheat) popupHooks.cheat(*popup, GetGame<engine::Component>(), mergeLevel.Get());
 }

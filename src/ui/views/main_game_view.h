@@ -77,6 +77,8 @@ class MainGameView final : public Tervalo::GameFramework::UI::UIContent {
   AudioAdUnit::Rect AdUnitRect() const;
 
   // ---- the buttons ----------------------------------------------------------------
+  // A button's popup opens once: a press while it is open, or still waiting in
+  // the queue behind a popup that is hiding, does nothing.
   void OnSettingButtonPressed();
   void OnCardCollectionButtonPressed();
   void TriggerBonusLevel();
@@ -89,6 +91,8 @@ class MainGameView final : public Tervalo::GameFramework::UI::UIContent {
 
  private:
   engine::GameObject* OpenPopup(const char* name);
+  /// Whether a popup of that name is open or waiting to open.
+  bool IsQueued(const char* name) const;
   engine::Ref<engine::Component> mergeLevel;
 };
 

@@ -246,3 +246,22 @@ TEST(ChestHeroes, APauseWhileTheyArePlacedSavesEachInOnePlaceOnly) {
   EXPECT_EQ(CountIn(profile.AlliesFormations(), "M1") + CountIn(profile.AlliesFormations(), "M2"), 2);
   EXPECT_TRUE(profile.TemporaryHeroes().empty());
 }
+
+TEST(ChestHeroes, ThoseWonDuringTheFightWaitForTheNextLoadAndLeaveTheSavedBoardAlone) {
+  // A daily chest claimed under the fight hands its heroes over as its popup
+  // hides: by then the board lacks its dead, and may be empty.
+  for (const bool won : {false, true}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    PlayedLevel p(5, Row("G0", won ? "M0|3" : "M4|1_M4|2_M4|3"), "M1|1_R0|2");
+    ASSERT_TRUE(p.w.Fight());
+    ASSERT_EQ(*p.w.Flow().outcome, won);
+    const std::string saved = p.Saved();
+    ASSERT_EQ(CountIn(saved, "M1") + CountIn(saved, "R0"), 2) << saved;
+    UserProfile& profile = p.w.Hub().GetUserProfile();
+    profile.SetTemporaryHeroes({"M2", "R1"});
+    p.w.Await(p.w.Level().AddTemporaryHeroesToBoard());
+    p.w.Frames(60);
+    EXPECT_EQ(p.Saved(), saved);
+    EXPECT_EQ(profile.TemporaryHeroes(), (std::vector<std::string>{"M2", "R1"}));
+  }
+}

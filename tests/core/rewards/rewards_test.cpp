@@ -48,6 +48,10 @@ TEST(ChestRoll, RollsIntoStringsInTheOrderFirstRolled) {
        {.NumTypeReward = 1, .Melee = "5|100", .Probability = "M|100"},
        {.maxMelee = 2, .draw = Draws({0.5f})},
        {"M0|1"}},
+      {"an offset far below 0 gives the last hero number there is, not a wrapped one",
+       {.NumTypeReward = 1, .Melee = "-2147483648|100", .Probability = "M|100"},
+       {.maxMelee = 3, .draw = Draws({0.5f})},
+       {"M2147483647|1"}},
       {"an unknown kind rolls nothing", {.NumTypeReward = 2, .Probability = "X|100"}, {.draw = Draws({0.5f})}, {}},
       {"a table short of 100 picks nothing above it",
        {.NumTypeReward = 1, .Probability = "G|40"},
@@ -70,7 +74,12 @@ TEST(ChestTable, AMalformedRemoteTableGivesWayToThePackagedOne) {
   const std::string packaged =
       "about\nChest_Id,Chest_Name,NumTypeReward,Range,Melee,Gold,Probability,IconID\n"
       "C1,Wooden Chest,2,0|100,0|100,0.5,G|100,I1\n";
-  for (const char* remote : {"", "{not json", R"({"Items": []})", R"({"Items": [{"Chest_Name": "x"}]})"}) {
+  // Each roll is drawn when the chest opens: a count out of range would hang the game, or not even convert.
+  for (const char* remote : {"", "{not json", R"({"Items": []})", R"({"Items": [{"Chest_Name": "x"}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": 2147483647}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": 1e20}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": -1}]})",
+                             R"({"Items": [{"Chest_Id": "R9", "NumTypeReward": 1, "Gold": 1e300}]})"}) {
     ChestTable table;
     table.Load(remote, packaged);
     EXPECT_TRUE(table.Has("C1")) << remote;
@@ -80,6 +89,13 @@ TEST(ChestTable, AMalformedRemoteTableGivesWayToThePackagedOne) {
   EXPECT_FALSE(table.Has("C1"));
   EXPECT_FLOAT_EQ(table.GetDataByID("R9").Gold, 2.5f);
   EXPECT_TRUE(table.GetDataByID("nope").Chest_Id.empty());
+}
+
+TEST(ChestTable, APackagedTableWithRollsOutOfRangeIsRefused) {
+  const std::string head = "about\nChest_Id,Chest_Name,NumTypeReward,Range,Melee,Gold,Probability,IconID\n";
+  for (const char* rolls : {"2147483647", "101", "-1"})
+    EXPECT_FALSE(ParseChestCsv(head + "C1,Wooden Chest," + rolls + ",0|100,0|100,0.5,G|100,I1\n")) << rolls;
+  EXPECT_TRUE(ParseChestCsv(head + "C1,Wooden Chest,100,0|100,0|100,0.5,G|100,I1\n"));
 }
 
 // ---- the daily reward --------------------------------------------------------------------

@@ -156,7 +156,7 @@ TEST(DatabaseFile, MalformedFilesAreRefusedWithAReason) {
     const char* name;
     std::vector<uint8_t> file;
   };
-  Bytes nilValue, threeInts, wrongType, notMap, nilRow, notArray, hugeArray, damaged, deep;
+  Bytes nilValue, threeInts, wrongType, notMap, nilRow, notArray, hugeArray, damaged, deep, emptyThenExt;
   nilValue.Map(1).Str("GroupData").Nil();
   threeInts.Map(1).Str("GroupData").Array(3).Int(0).Int(1).Int(2).Raw({0x90});
   wrongType.Array(1).Map(1).Str("ATK").Str("seven");
@@ -168,6 +168,7 @@ TEST(DatabaseFile, MalformedFilesAreRefusedWithAReason) {
   deep.Array(1).Map(1).Str("Deep");
   for (int i = 0; i < 100; ++i) deep.Array(1);
   deep.Nil();
+  emptyThenExt.Array(0).Ext(98, {0x00});
   const std::vector<Case> cases = {
       {"empty file", {}},
       {"nil in place of a range", nilValue.out},
@@ -180,6 +181,7 @@ TEST(DatabaseFile, MalformedFilesAreRefusedWithAReason) {
       {"huge declared length", Bytes::File({{"CharacterData", hugeArray.out}})},
       {"damaged LZ4", Bytes::File({{"CharacterData", damaged.out}})},
       {"nesting too deep", Bytes::File({{"CharacterData", deep.out}})},
+      {"no rows, then an extension", Bytes::File({{"GroupData", emptyThenExt.out}})},
   };
   for (const Case& c : cases) EXPECT_THROW(MemoryDatabase{c.file}, DatabaseError) << c.name;
 

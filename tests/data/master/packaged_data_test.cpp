@@ -1,4 +1,7 @@
 // The data the game ships with: the tables read and the game can run on them.
+#include <cstdlib>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "data/master/master_csv.h"
@@ -42,7 +45,7 @@ TEST(PackagedData, TablesAndDatabaseServeTheGame) {
   auto prices = std::dynamic_pointer_cast<PurchaseCollection>(configs[1].config);
   auto bosses = std::dynamic_pointer_cast<BossDataCollection>(configs[2].config);
   ASSERT_TRUE(levels && prices && bosses);
-  ASSERT_EQ(levels->Count(), 25);
+  ASSERT_EQ(levels->Count(), 120);
   EXPECT_LE(prices->GetPrice(0), 100);
   EXPECT_GT(bosses->Count(), 0);
   EXPECT_GT(configs[3].config->Count(), 0);
@@ -57,10 +60,14 @@ TEST(PackagedData, TablesAndDatabaseServeTheGame) {
   auto checkFormation = [&](const LevelDataData& row) {
     const std::string& text = row.EnemyFormations;
     EXPECT_FALSE(text.empty()) << row.Level;
+    std::set<int> seats;
     for (size_t at = 0; at < text.size();) {
       const size_t bar = text.find('|', at);
       EXPECT_TRUE(db->CharacterDataTable().TryFindByID(text.substr(at, bar - at))) << text;
       const size_t next = text.find('_', bar);
+      // Each on a seat of its own, on the board.
+      const int seat = std::atoi(text.substr(bar + 1, next - bar - 1).c_str());
+      EXPECT_TRUE(seat >= 1 && seat <= 15 && seats.insert(seat).second) << "seat " << seat << " of " << text;
       at = next == std::string::npos ? text.size() : next + 1;
     }
   };

@@ -153,6 +153,13 @@ TEST(RemoteConfigText, IsOneObjectWhoseOtherValuesBecomeTheirJsonText) {
   std::string error;
   EXPECT_FALSE(platform::ParseRemoteConfig("[1, 2]", &error));
   EXPECT_FALSE(platform::ParseRemoteConfig("{broken", &error));
+  // Nesting that a megabyte of brackets allows would overflow the stack when written back as text.
+  constexpr size_t kDeep = 400000;
+  EXPECT_FALSE(
+      platform::ParseRemoteConfig("{\"a\": " + std::string(kDeep, '[') + std::string(kDeep, ']') + "}", &error));
+  const std::string deepest =
+      std::string(platform::kMaxRemoteNesting - 1, '[') + std::string(platform::kMaxRemoteNesting - 1, ']');
+  EXPECT_TRUE(platform::ParseRemoteConfig("{\"a\": " + deepest + "}", &error)) << error;
   const auto values = platform::ParseRemoteConfig(R"({"a": "x", "b": 1.5, "c": true, "d": null})", &error);
   ASSERT_TRUE(values);
   EXPECT_EQ(values->at("a"), "x");

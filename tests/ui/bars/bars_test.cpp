@@ -71,11 +71,11 @@ TEST_F(Bars, BarsAndLabelsAreReplacedOverTheirHeroesAtTheEndOfEveryFrame) {
 TEST_F(Bars, AGoldLabelRisesOnceAndIsPooledWhenItComesBack) {
   GoldBar* label = hud->GetGoldBar();
   label->ShowGold(12);
-  EXPECT_EQ(label->goldText->Plain(), "+12");
+  EXPECT_EQ(label->goldText->Plain(), "12");
   Wait(GoldText::kLife * 0.5f);
   label->ShowGold(30);  // a second payment starts the rise again
   EXPECT_FLOAT_EQ(label->anim->Time(), 0);
-  EXPECT_EQ(label->goldText->Plain(), "+30");
+  EXPECT_EQ(label->goldText->Plain(), "30");
   Wait(GoldText::kLife * 0.8f);
   EXPECT_TRUE(label->Owner().ActiveSelf());
   Wait(GoldText::kLife * 0.3f);

@@ -1,5 +1,7 @@
 // The main game view: the level's progress towards its boss, the buttons that
 // come and go with the level, and the ones that only act when they may.
+#include <map>
+
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/widgets.h"
@@ -100,6 +102,42 @@ TEST_F(MainView, TheCheatButtonActsOnlyInCheatMode) {
   Step();
   ASSERT_TRUE(Tap("cheat"));
   EXPECT_EQ(opened, 1);
+}
+
+TEST_F(MainView, AButtonsPopupOpensOnceWhileItIsOpenOrWaiting) {
+  struct Case {
+    const char* popup;
+    const char* button;
+  };
+  std::map<std::string, int> opened;
+  for (const char* name : {"Settings", "Collections", "Cheat"})
+    views->RegisterPopup(name, [&opened, name](engine::GameObject& root) {
+      ++opened[name];
+      engine::ui::AddPanel(root, {});
+    });
+  Start(9, 0);
+  mainView->SetActiveBtnCollection(true);
+  hub->ActiveCheat();
+  Step();
+  for (const Case& c : {Case{"Settings", "settings"}, Case{"Collections", "collection"}, Case{"Cheat", "cheat"}}) {
+    SCOPED_TRACE(c.popup);
+    ASSERT_TRUE(Tap(c.button));
+    Wait(1);
+    ASSERT_EQ(views->PopupNames(), std::vector<std::string>{c.popup});
+    // While it hides, the button under it is live again, and its next popup
+    // waits for the hide to end: further presses must not queue more.
+    views->Front()->Hide();
+    Step();
+    ASSERT_TRUE(Tap(c.button));
+    EXPECT_TRUE(Tap(c.button));
+    EXPECT_TRUE(Tap(c.button));
+    EXPECT_EQ(opened[c.popup], 2);
+    EXPECT_EQ(views->PopupNames(), std::vector<std::string>{c.popup});
+    Wait(1);
+    views->Front()->Hide();
+    Wait(1);
+    EXPECT_TRUE(views->QueueEmpty());
+  }
 }
 
 TEST_F(MainView, ItRegistersWithTheGameAndHoldsTheLevelsHud) {

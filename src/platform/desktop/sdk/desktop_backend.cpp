@@ -61,7 +61,20 @@ bool Download(const std::string& address, std::string& body, std::string& error)
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> ParseRemoteConfig(const std::string& text, std::string* error) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
+  // The values are written back as text by a writer that recurses once a
+  // level: nesting as deep as a megabyte of brackets would overflow the stack.
+  bool tooDeep = false;
+  const auto json = nlohmann::json::parse(
+      text,
+      [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > kMaxRemoteNesting;
+        return !tooDeep;
+      },
+      false);
+  if (tooDeep) {
+    if (error) *error = "nested deeper than " + std::to_string(kMaxRemoteNesting) + " levels";
+    return std::nullopt;
+  }
   if (json.is_discarded() || !json.is_object()) {
     if (error) *error = "not one JSON object";
     return std::nullopt;

@@ -70,8 +70,12 @@ class DesktopBackend final : public sdk::Backend {
   WorkerThread worker;  // last: joined first
 };
 
+/// The deepest nesting of arrays and objects a remote configuration may have.
+inline constexpr int kMaxRemoteNesting = 64;
+
 /// The values of a remote-configuration text, or nullopt when it is not one JSON
-/// object. Strings stay as they are; other values become their JSON text.
+/// object or nests deeper than kMaxRemoteNesting. Strings stay as they are;
+/// other values become their JSON text.
 std::optional<std::map<std::string, std::string>> ParseRemoteConfig(const std::string& text, std::string* error);
 
 }  // namespace platform
