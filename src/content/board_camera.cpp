@@ -24,12 +24,12 @@ struct Place {
   glm::vec3 target;  // in seats
   float fieldOfView;
 };
-// From above and behind our side, the whole board in sight under the HUD.
-constexpr Place kMergePlace{{0, 13.2f, -7.6f}, {0, 0, 0.55f}, 41.0f};
-// Eased only a little in, towards the middle where the sides meet, and as
-// steep as the merge place: a full board against a full board must still read
-// body by body, each under its own bar.
-constexpr Place kFightPlace{{0, 13.0f, -7.3f}, {0, 0, 0.75f}, 40.5f};
+// From behind our side and low enough that faces, bodies and weapons read,
+// the whole board in sight under the HUD.
+constexpr Place kMergePlace{{0, 9.8f, -10.8f}, {0, 0, 0.3f}, 40.0f};
+// Eased only a little in, towards the middle where the sides meet: a full
+// board against a full board must still read body by body, each under its own bar.
+constexpr Place kFightPlace{{0, 9.6f, -10.5f}, {0, 0, 0.45f}, 39.5f};
 constexpr float kBlendSeconds = 0.9f;
 constexpr int kLive = 10;  // the priority of the followed place; the other has 0
 

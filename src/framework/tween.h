@@ -18,9 +18,9 @@ class Tween {
 
   virtual ~Tween() = default;
 
-  /// Starts over: `timer` seconds long, eased by `interpolateFunc` (none: no
-  /// update hook is called), `completedAction` once at the end.
-  void Init(float timer, Easing interpolateFunc, Action completedAction);
+  /// Starts over: `duration` seconds long, eased by `easing` (none: no
+  /// update hook is called), `completed` once at the end.
+  void Init(float duration, Easing easing, Action completed);
   /// One step of `dt` seconds. The step that reaches the end delivers the eased
   /// value of exactly 1 and then runs the completion, once. A tween of duration
   /// 0 or less ends at its first step.

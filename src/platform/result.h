@@ -36,10 +36,11 @@ class [[nodiscard]] Result {
 
   bool IsOk() const { return value.has_value(); }
   explicit operator bool() const { return value.has_value(); }
-  T& operator*() { return *value; }
-  const T& operator*() const { return *value; }
-  T* operator->() { return &*value; }
-  const T* operator->() const { return &*value; }
+  // Reading a failed result is the caller's fault, as with std::optional.
+  T& operator*() { return *value; }                // NOLINT(bugprone-unchecked-optional-access)
+  const T& operator*() const { return *value; }    // NOLINT(bugprone-unchecked-optional-access)
+  T* operator->() { return &*value; }              // NOLINT(bugprone-unchecked-optional-access)
+  const T* operator->() const { return &*value; }  // NOLINT(bugprone-unchecked-optional-access)
   /// Empty on success.
   const std::string& Error() const { return reason; }
 

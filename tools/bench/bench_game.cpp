@@ -50,7 +50,7 @@ struct BenchGame::Window {
   std::unique_ptr<platform::Window> window;
 };
 
-BenchGame::BenchGame(BenchOptions options)
+BenchGame::BenchGame(const BenchOptions& options)
     : options(options), driver(DriverOptions{.dataDir = options.dataDir, .size = options.size}) {}
 
 BenchGame::~BenchGame() = default;

@@ -35,7 +35,7 @@ struct FrameDraw {
 
 class BenchGame {
  public:
-  explicit BenchGame(BenchOptions options);
+  explicit BenchGame(const BenchOptions& options);
   ~BenchGame();
 
   /// Opens the window (when drawing) and starts the game; false with the reason in `error`.

@@ -73,7 +73,8 @@ int PlaySeed(const Options& options, int seed, const std::string& out) {
       driver, {.buys = !options.idle,
                .maxTries = options.maxTries,
                .trace = options.trace,
-               .onLevel = [&](const LevelRecord& record) { lines << ToJson(record).dump() << std::endl; }});
+               .onLevel = [&](const LevelRecord& record) { lines << ToJson(record).dump() << '\n'
+                                                                 << std::flush; }});
   player.Play(options.levels);
   if (!player.Stuck().empty()) lines << Json{{"stuck", player.Stuck()}}.dump() << "\n";
   driver.Execute("quit");
@@ -147,7 +148,7 @@ bool Report(const Options& options, const std::vector<SeedRun>& runs) {
       first += r.won && r.tries == 1;
       most = std::max(most, r.tries);
       if (r.won) last = r.level;
-      if (r.level <= 9 && !(r.won && r.tries == 1)) early = false;
+      if (r.level <= 9 && (!r.won || r.tries != 1)) early = false;
       if (r.won) {
         shortest = std::min(shortest, r.fightSeconds);
         longest = std::max(longest, r.fightSeconds);
@@ -221,6 +222,7 @@ int main(int argc, char** argv) {
   }
   if (!options.chart.empty()) {
     std::vector<std::vector<LevelRecord>> levels;
+    levels.reserve(runs.size());
     for (const SeedRun& run : runs) levels.push_back(run.levels);
     std::ofstream(options.chart) << quorbel::DifficultyChart(levels);
   }

@@ -32,7 +32,7 @@ struct SheetOptions {
 bool BuildSheetScene(engine::World& world, engine::ModelLibrary& models, const SheetOptions& options,
                      std::string* error);
 
-/// Poses every skeleton of the world as `clip` stands `time` seconds in; false when there is no such clip.
-bool PoseWithClip(engine::World& world, const engine::ClipLibrary& clips, const std::string& clip, float time);
+/// Poses every skeleton of the world as the clip `name` stands `time` seconds in; false when there is no such clip.
+bool PoseWithClip(engine::World& world, const engine::ClipLibrary& clips, const std::string& name, float time);
 
 }  // namespace sheet

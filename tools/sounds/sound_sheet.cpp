@@ -61,7 +61,9 @@ class Canvas {
     const auto mask = font->Render(text, size);
     for (int j = 0; j < mask.height; ++j)
       for (int i = 0; i < mask.width; ++i)
-        if (const uint8_t a = mask.alpha[static_cast<size_t>(j * mask.width + i)]) Put(x + i, y + j, c, a / 255.0f);
+        if (const uint8_t a =
+                mask.alpha[static_cast<size_t>(j) * static_cast<size_t>(mask.width) + static_cast<size_t>(i)])
+          Put(x + i, y + j, c, a / 255.0f);
   }
   bool Save(const std::filesystem::path& file, std::string* error) {
     SDL_Surface* surface =

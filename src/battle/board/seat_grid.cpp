@@ -19,8 +19,8 @@ SeatGrid SeatGrid::Sized(int boardWidth, int boardHigh, int rowSeatNum, int colS
   grid.boardHigh = boardHigh;
   grid.rowSeatNum = rowSeatNum;
   grid.colSeatNum = colSeatNum;
-  grid.rowSeatLength = rowSeatNum != 0 ? static_cast<float>(boardWidth / rowSeatNum) : 0.0f;
-  grid.colSeatLength = colSeatNum != 0 ? static_cast<float>(boardHigh / colSeatNum) : 0.0f;
+  grid.rowSeatLength = rowSeatNum != 0 ? static_cast<float>(boardWidth) / static_cast<float>(rowSeatNum) : 0.0f;
+  grid.colSeatLength = colSeatNum != 0 ? static_cast<float>(boardHigh) / static_cast<float>(colSeatNum) : 0.0f;
   return grid;
 }
 

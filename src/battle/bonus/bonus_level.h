@@ -44,7 +44,7 @@ class BonusLevel : public Level {
   void SetLose() override;
   void LogLevelStart() override {}
   void LogLevelFinish() override {}
-  void InitHUD(LevelView& view, engine::Component* owner) override;
+  void InitHUD(LevelView& hud, engine::Component* owner) override;
   void ShowInitialUI() override;
   void FinishLoadData() override;
   engine::Task<> InitGameBoard() override;

@@ -24,10 +24,11 @@ class Arrow final : public LevelItem {
 
   VFX VFXArrowType = VFX::Bullet_Hit_1;  // the hit effect's pool name; each template sets its own
 
-  /// Prepares a flight from `startPos` at `target` carrying `atk`, its arc raised
+  /// Prepares a flight from `startPos` at `target` carrying `damage`, its arc raised
   /// by `upRange`. A `flyTimer` of -1 takes the time from the distance; no
   /// easing is the quadratic ease-out. No target: nothing happens.
-  void Init(engine::Ref<MergeHero> target, glm::vec3 startPos, int atk, float upRange, float flyTimer, Easing easing);
+  void Init(engine::Ref<MergeHero> target, glm::vec3 startPos, int damage, float upRange, float flyTimer,
+            Easing easing);
   /// One step of flight; an arrow without a target, or one that has landed, ignores it.
   void UpdateLevel(float dt) override;
 

@@ -72,7 +72,8 @@ void Level::TickLevel(float dt) {
 }
 
 void Level::UpdateLevel(float dt) {
-  Base::Level::UpdateLevel(dt);
+  // Past the generic level on purpose: its items tick in TickLevel, and not on the fight clock.
+  Base::Level::UpdateLevel(dt);  // NOLINT(bugprone-parent-virtual-call)
   if (!IsOnFightClock()) TickLevel(dt);
   // The fairy keeps out of the way of every popup, and comes back where it was.
   if (Fairy* f = fairy.Get(); f && state != State::LoadData) {
@@ -140,13 +141,13 @@ void Level::SetUpBoards() {
   FactionBoard* enemy = factionBoard.Get();
   FactionBoard* ours = factionBoardOur.Get();
   if (enemy) {
-    enemy->SetPosition({static_cast<float>(-(boardWidth / 2)), 0.0f, static_cast<float>(boardMidSperate / 2)});
+    enemy->SetPosition({-static_cast<float>(boardWidth) / 2, 0.0f, static_cast<float>(boardMidSperate) / 2});
     enemy->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
     enemy->SetFactionBoardTarget(ours);
   }
   if (ours) {
-    ours->SetPosition(
-        {static_cast<float>(-(boardWidth / 2)), 0.0f, static_cast<float>(-(boardMidSperate / 2) - boardHigh)});
+    ours->SetPosition({-static_cast<float>(boardWidth) / 2, 0.0f,
+                       -static_cast<float>(boardMidSperate) / 2 - static_cast<float>(boardHigh)});
     ours->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
     ours->SetFactionBoardTarget(enemy);
   }

@@ -181,9 +181,9 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
 
   // ---- the HUD --------------------------------------------------------------------------
   /// The HUD, which `owner` (its component) stands for; dropped with it.
-  void SetView(LevelView* view, engine::Component* owner);
+  void SetView(LevelView* source, engine::Component* owner);
   /// The HUD's set-up: its skip button and its shop from the row.
-  virtual void InitHUD(LevelView& view, engine::Component* owner);
+  virtual void InitHUD(LevelView& hud, engine::Component* owner);
   LevelView* View() const { return viewOwner ? view : nullptr; }
 
   // ---- the boards --------------------------------------------------------------------
@@ -311,7 +311,7 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   // ---- bars and the screen ---------------------------------------------------------------------
   /// Where heroes get their bars: the HUD, which `owner` (its component) stands for;
   /// the bars are dropped with it.
-  void SetHeroBars(HeroBars* bars, engine::Component* owner);
+  void SetHeroBars(HeroBars* source, engine::Component* owner);
   HeroHPBar* RequestHPBar(bool isEnemy);
   HeroHPBar* RequestBossHPBar(const std::string& bossName);
   HeroGoldBar* RequestGoldBar();
@@ -382,9 +382,9 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// The hint shown after two idle seconds: a pair to merge, the storage box, or a button to tap.
   engine::Task<> UpdateIdleTutorial(float dt);
   void AddTemporaryHeroesToInventory(const std::vector<std::string>& heroes);
-  /// Places one hero on `seat`, or on a random free seat when that one is taken;
-  /// the seat is reserved until the hero stands.
-  engine::Task<engine::Ref<MergeHero>> PlaceHero(std::string heroId, std::optional<Seat> seat);
+  /// Places one hero on the `wanted` seat, or on a random free seat when that one is
+  /// taken or none is wanted; the seat is reserved until the hero stands.
+  engine::Task<engine::Ref<MergeHero>> PlaceHero(std::string heroId, std::optional<Seat> wanted);
   engine::Task<> StartFightOncePlaced();
   void BeginFight();
   void WriteFormation();

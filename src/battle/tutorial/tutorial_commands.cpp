@@ -73,7 +73,7 @@ void WaitActionCommand::InitData(const std::vector<std::string>& contents) {
 void WaitActionCommand::ProcessCommand() {
   Level* owner = GetLevel();
   if (!owner) return;
-  listening = owner->actionEvent.Subscribe([this](std::string action) {
+  listening = owner->actionEvent.Subscribe([this](const std::string& action) {
     if (action != actionName) return;
     isCompleted = true;
     listening.Reset();

@@ -37,13 +37,14 @@ namespace Quorbel {
 namespace {
 
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
-constexpr float kRankGrowth = 0.03f;                       // each chain step stands this much taller
+constexpr float kRankGrowth = 0.012f;                      // each chain step stands only a little taller
 // A boss towers over the board at well over half again a hero's height.
-constexpr float kBossScale = 1.75f;
-// Models are drawn for a one-unit seat; a hero stands a little larger than
-// its seat, so that the board reads as a crowd at arm's length.
-constexpr float kModelScale = 1.15f * content::kSeatSize;
-constexpr float kBarHeight = 2.0f;  // model units: the bar floats clear of the tallest head seen from above
+constexpr float kBossScale = 2.25f;
+// Models are drawn for a one-unit seat; a hero stands well inside its seat,
+// so that a full board reads hero by hero with ground between them. The later
+// ranks are grander by their gear, colour and crowns rather than by size.
+constexpr float kModelScale = 0.9f * content::kSeatSize;
+constexpr float kBarGap = 0.22f;  // model units between the top of a hero and its bar
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
 
@@ -110,7 +111,10 @@ std::string_view BossLook(std::string_view id) {
   const auto kind = BossKindOf(id);
   if (!kind) return {};
   // Brutes take turns one by one; the shooters, one round of three kinds at a time.
-  const int n = kind == BossKind::Brute ? *BossNumber(id, "BM") : *BossNumber(id, "BR") / kRangedBossKinds;
+  const bool brute = kind == BossKind::Brute;
+  const auto number = BossNumber(id, brute ? "BM" : "BR");
+  if (!number) return {};
+  const int n = brute ? *number : *number / kRangedBossKinds;
   for (const BossLooks& looks : kBossLooks)
     if (looks.kind == *kind) return looks.models[static_cast<size_t>(n % 2)];
   return {};
@@ -145,7 +149,8 @@ class SideCloth final : public engine::Component {
 // Its body is a little broader than a hero's, so that heroes meeting it stop
 // at its front rather than inside it, yet not so broad that it touches the
 // heroes on the seats beside its own.
-constexpr float kBossBodyRadius = 0.6f * kBossScale * kBodyRadius;
+constexpr float kBossBodyRadius = 1.05f * kBodyRadius;
+constexpr float kBossArrowScale = 1.75f;  // a boss shoots from about its chest
 
 template <class Hero>
 Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_view modelFile, float scale,
@@ -155,20 +160,27 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   body.radius = bodyRadius;
   body.center = {0, bodyRadius, 0};
   engine::GameObject& model = root.CreateChild("model");
-  model.transform.localScale = glm::vec3(scale * kModelScale);  // as HeroModelScale for a hero
+  float shown = scale * kModelScale;  // world units per model unit
+  float top = 1.2f;                   // model units: a hero's usual height, until its model says
   if (engine::MeshRenderer* renderer = engine::AddModel(model, modelFile)) {
     auto& cloth = model.Add<SideCloth>();
     cloth.hero = &hero;
     cloth.renderer = renderer;
+    if (renderer->model) {
+      // Bosses stand alone; a hero keeps within its seat, however wide its gear.
+      if (scale < kBossScale) shown = FitToSeat(renderer->model->bounds, shown);
+      top = renderer->model->bounds.max.y;
+    }
   }
+  model.transform.localScale = glm::vec3(shown);
   model.Add<engine::Animator>().UseController(controller);
   model.Add<ModelScript>().mergeHero = &hero;
   hero.bodyHero = &model;
   engine::GameObject& hit = root.CreateChild("hit");
-  hit.transform.localPosition = {0, 0.8f * scale * kModelScale, 0};
+  hit.transform.localPosition = {0, 0.55f * top * shown, 0};
   hero.hitPoint = &hit;
   engine::GameObject& health = root.CreateChild("health");
-  health.transform.localPosition = {0, kBarHeight * scale * kModelScale, 0};
+  health.transform.localPosition = {0, (top + kBarGap) * shown, 0};
   hero.healthPoint = &health;
   return hero;
 }
@@ -181,7 +193,7 @@ void AddArrowPoints(RangedHero& hero, engine::GameObject& root, int count, float
   }
 }
 
-engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::string model) {
+engine::Template HeroTemplate(const Data::CharacterData& row, int rank, const std::string& model) {
   const std::string id = row.ID;
   if (row.Group == "BN") return BonusBossTemplate();
   switch (BossKindOf(id).value_or(BossKind::None)) {
@@ -195,19 +207,19 @@ engine::Template HeroTemplate(const Data::CharacterData& row, int rank, std::str
     case BossKind::Volley:
       return [model](engine::GameObject& root) {
         auto& boss = BuildHero<MultipleSkillRanger>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
-        AddArrowPoints(boss, root, 1, kBossScale);
+        AddArrowPoints(boss, root, 1, kBossArrowScale);
         AddSkillParts(boss, root);
       };
     case BossKind::Summoner:
       return [model](engine::GameObject& root) {
         auto& boss = BuildHero<SummonMagician>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
-        AddArrowPoints(boss, root, 1, kBossScale);
+        AddArrowPoints(boss, root, 1, kBossArrowScale);
         AddSkillParts(boss, root);
       };
     case BossKind::Flame:
       return [model](engine::GameObject& root) {
         auto& boss = BuildHero<FlameDragon>(root, "boss_ranged", model, kBossScale, kBossBodyRadius);
-        AddArrowPoints(boss, root, 1, kBossScale);
+        AddArrowPoints(boss, root, 1, kBossArrowScale);
         AddSkillParts(boss, root);
       };
   }
@@ -258,6 +270,11 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
 float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
 
 float HeroModelScale(int rank) { return RankScale(rank) * kModelScale; }
+
+float FitToSeat(const engine::Bounds& rest, float scale) {
+  const float reach = std::max({-rest.min.x, rest.max.x, -rest.min.z, rest.max.z, 1e-3f});
+  return std::min(scale, kSeatReach / reach);
+}
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {
   auto add = [&](const std::string& name, engine::Template build) {

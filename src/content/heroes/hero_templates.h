@@ -3,7 +3,7 @@
 // "Prefabs/" + their pool name. A hero is the battle's hero on a body (its
 // collider, its aim and bar points) carrying a model child with its clips; its
 // cloth shows its side, blue for the player's and red for the enemy's. Each
-// step up a merge chain stands taller, and its look (animal, build, gear) is
+// step up a merge chain stands a little taller, and its look (animal, build, gear) is
 // grander.
 #pragma once
 
@@ -11,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "content/meadow.h"
+
 namespace engine {
+struct Bounds;
 class Assets;
 class ModelLibrary;
 class PortraitCache;
@@ -40,5 +43,14 @@ float RankScale(int rank);
 /// The scale a hero `rank` steps up its chain is drawn at on the board: world
 /// units per model unit (models are drawn for a one-unit seat).
 float HeroModelScale(int rank);
+
+/// How far from the middle of its seat a hero may reach, each way, in world
+/// units: a blade or a wing tip may overhang the seat's edge a little, yet
+/// ground shows between neighbours' bodies.
+inline constexpr float kSeatReach = 0.55f * content::kSeatSize;
+
+/// `scale` (world units per model unit), made smaller if need be so that a
+/// model of resting bounds `rest` keeps within kSeatReach of its seat's middle.
+float FitToSeat(const engine::Bounds& rest, float scale);
 
 }  // namespace Quorbel

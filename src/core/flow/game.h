@@ -54,8 +54,8 @@ class Game : public engine::Component {
   // ---- the flow --------------------------------------------------------------
   /// Called once by the start-up: PRELOAD, which goes on to the first level.
   void Startup() { SetState(State::PRELOAD); }
-  /// Enters `state` and runs its entry; the state it is already in does nothing.
-  void SetState(State state);
+  /// Enters `next` and runs its entry; the state it is already in does nothing.
+  void SetState(State next);
   State GetState() const { return state; }
   bool IsRunning() const { return state == State::RUNNING; }
   bool IsLoadingLevel() const { return isLoading; }

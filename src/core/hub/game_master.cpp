@@ -47,7 +47,7 @@ void GameMaster::SetGameSpeed(float maxSpeed) {
 }
 
 void GameMaster::SetAOAShowDay(int day) {
-  if (day > 0) _AOADay = day;
+  if (day > 0) aoaDay = day;
 }
 
 std::string GameMaster::VersionForCheck() const {

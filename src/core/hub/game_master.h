@@ -73,7 +73,7 @@ class GameMaster : public MonoSingleton<GameMaster> {
   GameMaster();
   ~GameMaster() override;
 
-  void Connect(const Ports& ports, AppSettings settings);
+  void Connect(const Ports& connected, AppSettings appSettings);
 
   // ---- values the services scene sets ------------------------------------------
   int bossLevel = 5;
@@ -208,7 +208,7 @@ class GameMaster : public MonoSingleton<GameMaster> {
   /// The resume ad, when the app comes back to the foreground.
   void CheckShowAOA();
   bool CanShowAOA() const { return !isLoading && CanShowInterstitial(); }
-  int AOADay() const { return _AOADay; }
+  int AOADay() const { return aoaDay; }
   void SetAOAShowDay(int day);
   /// The one entry for every reward paid for watching an ad: exactly one of the
   /// two actions runs, on the main thread.
@@ -289,7 +289,7 @@ class GameMaster : public MonoSingleton<GameMaster> {
   double lastCheckTime = 0;  // real seconds since start-up
   bool isLoading = false;
   bool _enableAudioAd = true;
-  int _AOADay = 0;
+  int aoaDay = 0;
   engine::Subscription qualitySubscription;
   struct RewardedOutcome;
   std::shared_ptr<RewardedOutcome> pendingRewarded;  // the last rewarded request; settled or waiting

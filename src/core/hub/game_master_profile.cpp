@@ -169,6 +169,6 @@ void GameMaster::LoadRemoteTunables() {
   SetBonusDamage(remote.GetFloat("BonusDmg", bonusDmg));
   SetAudioAdDelayTimer(remote.GetFloat("AudioAdDelayTimer", AudioAdDelayTimer()));
   SetEnableAudioAd(remote.GetBool("EnableAudioAd", _enableAudioAd));
-  SetAOAShowDay(remote.GetInt("AOADay", _AOADay));
+  SetAOAShowDay(remote.GetInt("AOADay", aoaDay));
   SetActiveHapticArrow(remote.GetBool("ActiveHapticArrow", _activeHapticArrow));
 }

@@ -35,7 +35,7 @@ class UserProfile {
   /// Gold. A change adds the rise to `TotalGoldEarn` or the drop to
   /// `TotalGoldSpent` (both stop at the int limit) and raises `CurrencyChangedEvent`.
   int InGameCurrency() const { return profile.ingameCurrency; }
-  void SetInGameCurrency(int gold);
+  void SetInGameCurrency(int value);
   /// Lifetime totals; these alone do not mark the profile changed.
   void IncreaseGoldEarn(int64_t n) { profile.totalGoldEarn = gold::Add(profile.totalGoldEarn, n); }
   void IncreaseGoldSpent(int64_t n) { profile.totalGoldSpent = gold::Add(profile.totalGoldSpent, n); }

@@ -134,7 +134,7 @@ void GameQualityOptions::AutoSetQualityLevel() {
 
 std::optional<GameQualityOptions::QualityConfig> GameQualityOptions::GetCurrentQualityConfig() const {
   const int index = static_cast<int>(_currentQualityLevel);
-  if (!IsValidLevel(index)) return std::nullopt;
+  if (!gameOptions || !IsValidLevel(index)) return std::nullopt;
   return gameOptions->qualityConfigs[static_cast<size_t>(index)];
 }
 

@@ -21,6 +21,7 @@ bool IsBlank(std::string_view text) {
 
 engine::Task<> OnlineConfig::GetConfig() {
   std::vector<engine::Task<>> tasks;
+  tasks.reserve(onlineConfigDatas.size());
   for (const OnlineConfigData& entry : onlineConfigDatas) tasks.push_back(SetDataFromRemote(entry));
   co_await engine::WhenAll(std::move(tasks));
 }

@@ -71,7 +71,7 @@ engine::Task<std::shared_ptr<MemoryDatabase>> OnlineDB::GetDataBase() {
   if (auto cached = LoadFromLocal(path, config.hash)) co_return cached;
 
   const auto bytes = co_await FetchData(config.hash, config.url, requestTimeOut);
-  if (!bytes) co_return nullptr;
+  if (!bytes || !config.hash) co_return nullptr;  // a fetch needs a hash to check against
   std::string error;
   auto db = Quorbel::Data::BuildPlayableDatabase(*bytes, error);
   if (!db) {
@@ -103,7 +103,7 @@ engine::Task<std::optional<std::vector<uint8_t>>> OnlineDB::FetchData(std::optio
                                                                       std::optional<std::string> url, int timeOut) {
   std::string checked = url.value_or("");
   std::replace(checked.begin(), checked.end(), '\\', '/');
-  if (!IsValidURL(checked) || IsNullOrEmpty(remoteHash)) co_return std::nullopt;
+  if (!url || !IsValidURL(checked) || IsNullOrEmpty(remoteHash)) co_return std::nullopt;
   auto bytes = co_await downloadManager.FetchBytesData(*url, timeOut);
   if (!bytes || !IsSameHash(remoteHash, *bytes)) {
     engine::LogWarning("OnlineDB-FetchData:warning, hash are not same!!!");

@@ -20,7 +20,7 @@ std::optional<std::vector<CsvRow>> ReadCsvRows(std::string_view text, size_t min
   std::string unified;
   unified.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i)
-    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) unified.push_back(text[i]);
+    if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') unified.push_back(text[i]);  // CR LF -> LF
 
   const std::vector<std::string_view> lines = SplitText(unified, '\n');
   if (lines.size() < kHeaderLines + 1) return std::nullopt;

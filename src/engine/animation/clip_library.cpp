@@ -313,12 +313,14 @@ std::shared_ptr<const AnimatorController> ClipLibrary::Controller(std::string_vi
 
 std::vector<std::string> ClipLibrary::ClipNames() const {
   std::vector<std::string> names;
+  names.reserve(clips.size());
   for (auto& [name, clip] : clips) names.push_back(name);
   return names;
 }
 
 std::vector<std::string> ClipLibrary::ControllerNames() const {
   std::vector<std::string> names;
+  names.reserve(controllers.size());
   for (auto& [name, controller] : controllers) names.push_back(name);
   return names;
 }

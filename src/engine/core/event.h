@@ -72,7 +72,7 @@ class Event {
       if (entry.owner == subscriber.Handle()) entry.handler = nullptr;
   }
 
-  void Raise(Args... args) {
+  void Raise(const Args&... args) {
     std::shared_ptr<State> keep = state;  // a handler may destroy this event
     keep->raising++;
     const size_t count = keep->entries.size();

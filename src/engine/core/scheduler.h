@@ -26,9 +26,9 @@ class Scheduler {
   void Remove(uint64_t token);
 
   /// Next-frame waits and due delays.
-  void RunDue(const Clock& clock);
+  void RunDue(const Clock& now);
   /// End-of-frame waits, then the wait-until conditions.
-  void RunEndOfFrame(const Clock& clock);
+  void RunEndOfFrame(const Clock& now);
 
   const Clock& Now() const { return clock; }
   void SetClock(const Clock& now) { clock = now; }

@@ -143,7 +143,8 @@ struct TaskAwaiter {
       promise.errorObserved = true;
       std::rethrow_exception(promise.error);
     }
-    if constexpr (!std::is_void_v<T>) return std::move(*promise.value);
+    // A task that ended without an exception has returned its value.
+    if constexpr (!std::is_void_v<T>) return std::move(*promise.value);  // NOLINT(bugprone-unchecked-optional-access)
   }
 };
 

@@ -98,13 +98,13 @@ float ChipAlpha(glm::vec2 p) {
 Image Draw(const std::function<float(glm::vec2)>& alpha) {
   Image image;
   image.width = image.height = kSize;
-  image.rgba.resize(static_cast<size_t>(kSize * kSize * 4));
+  image.rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
       // pixel centres over -1..1, y up
       const glm::vec2 p{(x + 0.5f) / kSize * 2 - 1, 1 - (y + 0.5f) / kSize * 2};
       const float a = std::clamp(alpha(p), 0.0f, 1.0f);
-      uint8_t* px = &image.rgba[static_cast<size_t>((y * kSize + x) * 4)];
+      uint8_t* px = &image.rgba[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4];
       px[0] = px[1] = px[2] = 255;
       px[3] = static_cast<uint8_t>(std::lround(a * 255));
     }

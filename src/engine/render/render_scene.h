@@ -72,6 +72,6 @@ struct RenderScene {
 bool GatherScene(World& world, glm::ivec2 viewport, RenderScene& scene);
 
 /// A view-projection's test: could a sphere be seen?
-bool SphereVisible(const glm::mat4& viewProjection, const glm::vec3& centre, float radius);
+bool SphereVisible(const glm::mat4& vp, const glm::vec3& centre, float radius);
 
 }  // namespace engine

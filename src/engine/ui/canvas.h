@@ -43,7 +43,7 @@ class Canvas final : public Component {
 
   /// Lays the canvas onto a screen, less `insetPixels` and `covered`: its scale
   /// and rectangle. The UI system calls this.
-  void FitScreen(glm::ivec2 screen, glm::vec4 covered = glm::vec4(0.0f));
+  void FitScreen(glm::ivec2 size, glm::vec4 covered = glm::vec4(0.0f));
 
   /// Pixels per canvas unit.
   float Scale() const { return scale; }

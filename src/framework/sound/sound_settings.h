@@ -36,7 +36,7 @@ class SoundSettings {
   /// Takes the authored levels as full volume, then applies the stored
   /// settings to the mixer. Either may be null (no sound, no storage: the defaults
   /// apply); both must outlive these settings.
-  void Init(engine::Audio* mixer, platform::Preferences* preferences);
+  void Init(engine::Audio* audio, platform::Preferences* store);
 
   void FetchSettings();
   void FetchMusicSetting();

@@ -27,7 +27,7 @@ class UIBehaviorBase : public engine::Component {
 
   /// The data the next content receives; stays until replaced by data that is
   /// not empty.
-  void SetAdditionalData(UI::ViewData data) { _data = std::move(data); }
+  void SetAdditionalData(UI::ViewData data) { _data = data; }
   const UI::ViewData& AdditionalData() const { return _data; }
 
   engine::GameObject* GetGUIPrefab() const { return guiPrefab.Get(); }

@@ -23,14 +23,14 @@ class DesktopFileSystem final : public FileSystem {
   static Result<std::unique_ptr<DesktopFileSystem>> Open(const std::filesystem::path& root);
 
   std::string Root() const override { return root.string(); }
-  Result<std::string> Read(std::string_view path) const override;
-  Status ReplaceWhole(std::string_view path, std::string_view bytes) override;
-  Status Append(std::string_view path, std::string_view bytes) override;
-  Status Delete(std::string_view path) override;
-  bool Exists(std::string_view path) const override;
+  Result<std::string> Read(std::string_view relative) const override;
+  Status ReplaceWhole(std::string_view relative, std::string_view bytes) override;
+  Status Append(std::string_view relative, std::string_view bytes) override;
+  Status Delete(std::string_view relative) override;
+  bool Exists(std::string_view relative) const override;
   Status Rename(std::string_view from, std::string_view to) override;
   Result<std::vector<std::string>> List(std::string_view folder = "") const override;
-  Status MakeFolder(std::string_view path) override;
+  Status MakeFolder(std::string_view relative) override;
 
   /// For tests: called at each step of `ReplaceWhole` (the write step halfway
   /// through the bytes); returning true makes that step fail as a full disk would.

@@ -42,6 +42,7 @@ std::optional<std::string> FindProgram(std::string_view name) {
 Result<int> StartProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) return Result<int>::Fail("no program to start");
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
 

@@ -23,27 +23,34 @@ void GoldBar::UpdatePosition(float x, float y) {
 }
 
 void GoldBar::ShowGold(int value) {
-  if (goldText) goldText->SetText(std::to_string(value) + "<sprite=0>");
-  if (auto* rise = anim.Get()) {
-    rise->Stop();
-    // The first lane free of this hero's other rising labels; the oldest one's when all are taken.
-    bool taken[GoldText::kLanes] = {};
-    int oldestLane = 0;
-    float oldest = -1;
-    for (const GoldBar* other : GetWorld().FindObjectsOfType<GoldBar>()) {
-      const GoldText* theirs = other->anim.Get();
-      if (other == this || !theirs || !theirs->IsPlaying() || other->mergeHero.Get() != mergeHero.Get()) continue;
-      taken[theirs->Lane()] = true;
-      if (theirs->Time() > oldest) {
-        oldest = theirs->Time();
-        oldestLane = theirs->Lane();
-      }
+  auto* rise = anim.Get();
+  // One label a hero: while one of this hero's labels still shows, it sums
+  // the new payment and pops again, and this one stays unseen for its life
+  // before going back as every label does. A heap of numbers reads as none.
+  if (rise && mergeHero) {
+    for (GoldBar* other : GetWorld().FindObjectsOfType<GoldBar>()) {
+      GoldText* theirs = other->anim.Get();
+      if (other == this || !theirs || !theirs->IsShowing() || other->mergeHero.Get() != mergeHero.Get()) continue;
+      other->Add(value);
+      theirs->Play();
+      rise->Stop();
+      rise->Play(/*unseen=*/true);
+      SetShown(&Owner(), true);
+      return;
     }
-    int lane = 0;
-    while (lane < GoldText::kLanes && taken[lane]) ++lane;
-    rise->Play(lane < GoldText::kLanes ? lane : oldestLane);
+  }
+  total = 0;
+  Add(value);
+  if (rise) {
+    rise->Stop();
+    rise->Play();
   }
   SetShown(&Owner(), true);
+}
+
+void GoldBar::Add(int value) {
+  total += value;
+  if (goldText) goldText->SetText(std::to_string(total) + "<sprite=0>");
 }
 
 void GoldBar::ActionEndAnim() {
@@ -52,16 +59,10 @@ void GoldBar::ActionEndAnim() {
   if (MergeHero* hero = mergeHero.Get()) hero->DeactiveGoldBar(*this);
 }
 
-glm::vec2 GoldText::LaneOffset(int lane) {
-  // A label's width to either side, and a little higher, so that the numbers never cover one another.
-  constexpr glm::vec2 kLaneOffsets[kLanes] = {{0, 0}, {130, 48}, {-130, 48}};
-  return kLaneOffsets[std::clamp(lane, 0, kLanes - 1)];
-}
-
-void GoldText::Play(int laneIndex) {
+void GoldText::Play(bool unseen) {
   time = 0;
   playing = true;
-  lane = laneIndex;
+  hidden = unseen;
   Pose();
 }
 
@@ -84,14 +85,17 @@ void GoldText::Update(float dt) {
 
 void GoldText::Pose() {
   auto* rect = Get<engine::ui::RectTransform>();
-  if (rect) rect->anchoredPosition = LaneOffset(lane) + glm::vec2(0, kRise * time / kLife);
+  if (rect) rect->anchoredPosition = glm::vec2(0, kRise * time / kLife);
   // A quick overshoot, then the label settles at its size.
   const float pop = std::clamp(time / kPopTime, 0.0f, 1.0f);
   const float scale =
       pop < 1 ? kPopScale * pop : 1.0f + (kPopScale - 1.0f) * std::max(0.0f, 1.0f - (time - kPopTime) * 8);
   transform().localScale = glm::vec3(std::max(scale, 0.01f), std::max(scale, 0.01f), 1.0f);
   auto* group = Get<engine::ui::CanvasGroup>();
-  if (group) group->alpha = time <= kFadeFrom ? 1.0f : std::max(0.0f, 1.0f - (time - kFadeFrom) / (kLife - kFadeFrom));
+  if (group && hidden)
+    group->alpha = 0;
+  else if (group)
+    group->alpha = time <= kFadeFrom ? 1.0f : std::max(0.0f, 1.0f - (time - kFadeFrom) / (kLife - kFadeFrom));
 }
 
 }  // namespace Quorbel

@@ -1,7 +1,7 @@
 // The gold label that rises from a hero when a hit pays gold: "+12" and a
 // coin, popping in, drifting up and fading away over `GoldText::kLife`
-// seconds. `GoldText` sits on the moving part and plays that rise; at its end
-// the label hides and goes back to its owner, which returns it to the HUD's pool.
+// seconds; one label a hero at a time, summing its hits. `GoldText` sits on the moving part and plays that rise; at its
+// end the label hides and goes back to its owner, which returns it to the HUD's pool.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -29,35 +29,34 @@ class GoldBar final : public HeroGoldBar {
   MergeHero* Hero() const;
   void UpdatePosition(float x, float y);
   void UpdatePosition(glm::vec2 at) override { UpdatePosition(at.x, at.y); }
-  /// "+value" and a coin; the rise starts again from its beginning; the label shows.
-  /// While others of the same hero still rise, it takes a lane beside them.
+  /// The amount and a coin; the rise starts again from its beginning; the label
+  /// shows. While another label of the same hero still shows, that one adds
+  /// `value` to its sum and pops again, and this one rises unseen.
   void ShowGold(int value) override;
   /// The end of the label's life: hidden, and handed back to its hero.
   void ActionEndAnim();
 
  private:
   engine::Ref<MergeHero> mergeHero;
+  void Add(int value);
   engine::Ref<engine::ui::RectTransform> rect;
+  int total = 0;  // gold shown: the sum of the payments it has taken since it popped in
 };
 
 /// Plays a gold label's rise on the object it sits on and tells the label when it ends.
 class GoldText final : public engine::Component {
  public:
-  static constexpr float kLife = 0.9f;       // seconds from the pop to the end of the fade
-  static constexpr float kPopTime = 0.12f;   // seconds to grow in
-  static constexpr float kFadeFrom = 0.55f;  // seconds into the rise at which it starts to fade
-  static constexpr float kRise = 90.0f;      // canvas units it drifts up over its life
-  static constexpr float kPopScale = 1.35f;  // the size it overshoots to while popping in
-  static constexpr int kLanes = 3;           // labels of one hero rising at once, side by side
-
-  /// Canvas units by which the label's lane stands off the hero's own spot.
-  static glm::vec2 LaneOffset(int lane);
+  static constexpr float kLife = 0.75f;      // seconds from the pop to the end of the fade
+  static constexpr float kPopTime = 0.1f;    // seconds to grow in
+  static constexpr float kFadeFrom = 0.45f;  // seconds into the rise at which it starts to fade
+  static constexpr float kRise = 60.0f;      // canvas units it drifts up over its life
+  static constexpr float kPopScale = 1.25f;  // the size it overshoots to while popping in
 
   engine::Ref<GoldBar> goldBar;
 
-  /// From the start again, in lane `laneIndex` (0 is over the hero).
-  void Play(int laneIndex = 0);
-  int Lane() const { return lane; }
+  /// From the start again; `unseen`, it keeps its life but shows nothing.
+  void Play(bool unseen = false);
+  bool IsShowing() const { return playing && !hidden; }
   void Stop() { playing = false; }
   bool IsPlaying() const { return playing; }
   /// Seconds into the rise.
@@ -71,7 +70,7 @@ class GoldText final : public engine::Component {
   void Pose();
   float time = 0;
   bool playing = false;
-  int lane = 0;
+  bool hidden = false;
 };
 
 }  // namespace Quorbel

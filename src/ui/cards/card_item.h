@@ -97,7 +97,7 @@ class CardItem final : public CardItemBase {
   std::vector<std::string> buttonSprites;                    // the gold button's face: [0] affordable, [1] too dear
 
   /// Starts the set-up for this hero; a later set-up replaces an unfinished one.
-  void Initialize(std::shared_ptr<const Quorbel::Data::CharacterData> data, int index);
+  void Initialize(std::shared_ptr<const Quorbel::Data::CharacterData> row, int index);
   void SetLocked(bool isLocked);
   void SetLevel(engine::Component* level) { this->level = level; }
 

@@ -133,7 +133,7 @@ class HUD : public engine::Component, public HeroBars {
   // ---- the shop ---------------------------------------------------------------------
   /// Sets up one buy button per group of `boosterData` ("G0|G1"), in order;
   /// an empty entry, or a group the master data does not know, gets none.
-  void ShowBoosterByBoosterData(std::string boosterData);
+  void ShowBoosterByBoosterData(const std::string& boosterData);
   /// A buy button's press.
   void OnPurchaseHero(PurchaseHeroButton& button);
   /// Logs the purchase and hands it to the level.
@@ -213,7 +213,7 @@ class HUD : public engine::Component, public HeroBars {
 
  private:
   // shop
-  engine::Task<> SetUpButton(engine::Ref<PurchaseHeroButton> button, std::string group);
+  engine::Task<> SetUpButton(engine::Ref<PurchaseHeroButton> ref, std::string group);
   void OnGoldChanged(int gold);
   void RefreshPrices();
   // bars
@@ -223,7 +223,7 @@ class HUD : public engine::Component, public HeroBars {
   void FollowLevelState();
   // storage
   engine::Task<> Refresh(float position, int refresh);
-  engine::Task<> SetSlotHero(engine::Ref<StorageItem> slot, std::string heroId, int refresh);
+  engine::Task<> SetSlotHero(engine::Ref<StorageItem> ref, std::string heroId, int refresh);
   void ScrollStorageTo(float position);
   engine::Task<> ScrollRoutine(float target);
   // hands

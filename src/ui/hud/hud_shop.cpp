@@ -47,7 +47,7 @@ PurchaseHeroButton* HUD::ButtonOf(const std::string& group) const {
   return nullptr;
 }
 
-void HUD::ShowBoosterByBoosterData(std::string boosterData) {
+void HUD::ShowBoosterByBoosterData(const std::string& boosterData) {
   LevelHud* lvl = GetLevel();
   size_t n = 0;
   for (size_t start = 0; start <= boosterData.size();) {

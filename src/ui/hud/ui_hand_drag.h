@@ -47,7 +47,7 @@ class UIHandDrag final : public engine::Component {
   void UpdateIconColor(glm::vec4 colour);
   void UpdateDisplayPosition(glm::vec2 at);
   void SetScale(float scale);
-  void Fade(glm::vec4 fromColour, glm::vec4 toColour, float fromScale, float toScale, bool easeIn, State then);
+  void Fade(glm::vec4 fromColour, glm::vec4 toColour, float scaleFrom, float scaleTo, bool in, State then);
 
   State state = State::NONE;
   glm::vec2 startPosition{0.0f}, destPosition{0.0f};

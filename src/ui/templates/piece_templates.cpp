@@ -37,7 +37,7 @@ constexpr glm::vec2 kSkillBarSize{440, 26};
 
 // ---- gold label ----
 constexpr glm::vec2 kGoldLabel{260, 80};
-constexpr float kGoldLabelSize = 56;
+constexpr float kGoldLabelSize = 44;  // small enough that a few heroes' labels side by side stay apart
 
 // ---- buy button ----
 constexpr float kBuyIcon = 128;

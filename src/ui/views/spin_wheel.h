@@ -31,8 +31,8 @@ class AutoSpinWheel final : public engine::Component {
   float Ticker() const { return ticker; }
   void StartSpinning();
   void StopSpinning();
-  /// The segment under the pointer at a turn of `ticker` (halves to the even segment).
-  static int SegmentAt(float ticker, int maxItems);
+  /// The segment under the pointer at a turn of `turn` (halves to the even segment).
+  static int SegmentAt(float turn, int maxItems);
 
   void Awake() override;
   void Update(float dt) override;

@@ -7,6 +7,7 @@
 
 #include "battle/data/master_rows.h"
 #include "content/heroes/hero_templates.h"
+#include "content/meadow.h"
 #include "data/master/master_csv.h"
 #include "data/master/memory_database.h"
 #include "engine/assets/assets.h"
@@ -86,6 +87,31 @@ TEST(HeroLooks, BossesWearTheirKindsTwoLooksInTurn) {
   EXPECT_TRUE(HeroModelFile(*packaged.rows, "X9").empty());
   EXPECT_TRUE(HeroModelFile(*packaged.rows, "BRX").empty()) << "a boss id needs its number";
   EXPECT_LT(RankScale(3), RankScale(11)) << "the later heroes stand larger";
+}
+
+// A full board must read hero by hero: each one, at every rank, stands inside
+// its own seat with ground showing round it. The wide gear of the late ranks
+// is trimmed in their models, so that keeping within the seat takes little
+// shrinking and no hero turns into a doll beside the ones below it.
+TEST(HeroLooks, EveryHeroAtItsRankFitsItsSeatWithLittleShrinking) {
+  PackagedRows packaged;
+  engine::ModelLibrary library(packaged.assets);
+  constexpr float kLeastKept = 0.6f;  // of its rank's scale
+  for (const Data::CharacterData& row : packaged.heroes) {
+    if (row.ID.starts_with("B")) continue;  // bosses stand alone and tower
+    const auto group = packaged.rows->Group(std::string_view(row.Group));
+    ASSERT_TRUE(group) << row.ID;
+    const int rank = group->GetLevel(row.ID);
+    auto model = library.Load(std::string(HeroModelFile(*packaged.rows, row.ID)));
+    ASSERT_TRUE(model) << row.ID;
+    const engine::Bounds& b = model->bounds;
+    const float scale = FitToSeat(b, HeroModelScale(rank));
+    const float reach = std::max({-b.min.x, b.max.x, -b.min.z, b.max.z}) * scale;
+    EXPECT_LE(reach, kSeatReach + 1e-4f) << row.ID << " (rank " << rank << ") spills over its seat";
+    EXPECT_GE(scale, kLeastKept * HeroModelScale(rank))
+        << row.ID << " (rank " << rank << ", " << model->bounds.min.x << ".." << model->bounds.max.x << " x "
+        << model->bounds.min.z << ".." << model->bounds.max.z << ") shrinks to fit: trim its gear";
+  }
 }
 
 }  // namespace

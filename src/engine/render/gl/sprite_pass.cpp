@@ -47,7 +47,10 @@ constexpr int kDotSize = 64;
 constexpr float kBlobStrength = 0.85f;  // how close the blob's middle comes to a real shadow
 constexpr float kBlobLift = 0.01f;      // above the ground, against flicker
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+// Never negative after the clamp, so adding a half rounds.
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}  // NOLINT(bugprone-incorrect-roundings)
 
 }  // namespace
 

@@ -34,7 +34,7 @@ class SpritePass {
     uint8_t colour[4];  // premultiplied; alpha 0 adds
   };
   void Upload();
-  void Bind(const glm::mat4& viewProjection, GLuint texture, float shape);
+  void Bind(const glm::mat4& viewProjection, GLuint texture, float blob);
 
   ShaderProgram program;
   GLuint vertexArray = 0;

@@ -37,8 +37,8 @@ class HouseAdPainter {
   HouseAdPainter(const HouseAdPainter&) = delete;
   HouseAdPainter& operator=(const HouseAdPainter&) = delete;
 
-  /// Appends this frame's pictures of `ads` to `list`.
-  void Paint(const HouseAdNetwork& ads, engine::DrawList2D& list);
+  /// Appends this frame's pictures of `ads` to `target`.
+  void Paint(const HouseAdNetwork& ads, engine::DrawList2D& target);
 
  private:
   struct TextPicture {
