@@ -82,7 +82,7 @@ constexpr double kLateEase = 0.1;
 double Difficulty(int level) {
   if (level <= 9) return 0.55 + 0.025 * level;
   const int inBlock = level % kBossEvery;  // 0 is the boss
-  constexpr std::array<double, kBossEvery> kSaw = {0.75, 1.0, 1.1, 1.15, 1.25};
+  constexpr std::array<double, kBossEvery> kSaw = {0.75, 1.0, 1.1, 1.2, 1.3};
   const double late = 1.0 - kLateEase * std::max(0, level - kLateFrom) / double(kLevels - kLateFrom);
   return kSaw[static_cast<size_t>(inBlock)] * late;
 }
@@ -100,10 +100,15 @@ const char* kSummonNames[] = {"Venom Cobra", "Swamp Toad", "Jade Cobra", "Mire T
 const char* kFlameNames[] = {"Frost Owl", "Ember Drake", "Blaze Owl", "Cinder Drake", "Sun Owl", "Magma Drake"};
 // A boss's health lasts this many seconds of the expected board's attacks; its
 // attack makes its strength the level's share of that board's.
-constexpr double kBossHealthSeconds = 8;
+// Seconds of the board's attacks a boss's health lasts, by kind: the flame keeps
+// its distance and is reached late, so it lasts fewer.
+constexpr std::array<double, 4> kBossHealthSeconds = {8, 8, 8, 6};
 // Measured with the plain player, as the styles' strength: the volley's arrows
 // reach the whole board, the summoner's and the flame's only a part of it.
-constexpr std::array<double, kBossKinds> kBossKindStrength = {1.8, 2.0, 1.0, 0.8};
+constexpr std::array<double, kBossKinds> kBossKindStrength = {1.8, 1.7, 1.0, 1.0};
+// A volley hits every hero on the board, and late boards hold more of them:
+// its factor grows with its round.
+constexpr double kVolleyPerRound = 0.25;
 
 // ---- shaping --------------------------------------------------------------------------------
 struct Style {
@@ -275,6 +280,7 @@ int main(int argc, char** argv) {
   std::vector<Boss> bosses;
   std::array<int, 2> bought = {1, 1};  // the lessons' mouse and chick
   std::array<int, 2> boardAtFull = bought;
+  int fullAt = 0;  // the level where the imagined board first takes no purchase
   double gold = 0;
   for (int level = 1; level <= kLevels; ++level) {
     // The last levels measure themselves against the board of level kFullFrom:
@@ -295,8 +301,9 @@ int main(int argc, char** argv) {
       const int index = (level - kBossFrom) / kBossEvery;
       const int kind = index % kBossKinds;
       const int round = index / kBossKinds;
-      const double health = NiceValue(kBossHealthSeconds * ourAttack);
-      const double attack = NiceValue(target / kBossKindStrength[static_cast<size_t>(kind)] / health);
+      const double health = NiceValue(kBossHealthSeconds[static_cast<size_t>(kind)] * ourAttack);
+      const double factor = kBossKindStrength[static_cast<size_t>(kind)] + (kind == 1 ? kVolleyPerRound * round : 0.0);
+      const double attack = NiceValue(target / factor / health);
       Boss boss;
       if (kind == 0) {
         boss = {fmt::format("BM{}", round), kBruteNames[round % 6], "GBM", attack, health};
@@ -339,8 +346,7 @@ int main(int argc, char** argv) {
       gold -= Price(bought[group]);
       ++bought[group];
     }
-    if (!Fits(bought, 0) && !Fits(bought, 1) && level > 2)
-      std::fprintf(stderr, "level %d: the imagined board is full (%d and %d bought)\n", level, bought[0], bought[1]);
+    if (!Fits(bought, 0) && !Fits(bought, 1) && fullAt == 0) fullAt = level;
     const std::string booster = level <= 2 ? "" : "G0|G1";
     levelRows.push_back(fmt::format("{},{},{},{},{}", level, booster, formation, kRetryBonus, Nice(reward)));
   }
@@ -398,5 +404,6 @@ int main(int argc, char** argv) {
     f << "BN,Bonus Boss,1,BN0\n";
   }
   std::printf("wrote %d levels, %zu bosses and %d prices into %s\n", kLevels, bosses.size(), kPriceRows, out.c_str());
+  if (fullAt != 0) std::printf("the imagined board is full from level %d on\n", fullAt);
   return 0;
 }
