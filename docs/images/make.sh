@@ -30,9 +30,9 @@ wait 3'
   shot() { i=$((i + 1)); printf 'shot %s/f%03d.png\n' "$work" "$i"; }
   for _ in 1 2 3; do shot; echo 'wait 0.15'; done
   # Seat 13 to seat 15 (the driver's `where 13` and `where 15` at 540x960).
-  echo 'press 270 557'
+  echo 'press 270 529'
   shot
-  for x in 300 335 370 405 442; do echo "move $x 557"; shot; done
+  for x in 300 340 380 420 456; do echo "move $x 529"; shot; done
   echo 'release'
   for _ in 1 2 3 4 5 6 7 8; do shot; echo 'wait 0.08'; done
   echo 'wait 0.6'
