@@ -66,6 +66,9 @@ constexpr int kLevels = 120;
 constexpr int kBossFrom = 10;  // from here every fifth level is one boss
 constexpr int kBossEvery = 5;
 constexpr const char* kRetryBonus = "3|5";
+// A level never pays less than this, whatever the imagined player holds.
+constexpr double kLeastPay = 50;
+constexpr double kLeastPayPerLevel = 10;
 // Heroes the player can buy with a level's pay: grows with the campaign so that
 // the board climbs the chains.
 double PurchasesPerLevel(int level) { return 2.0 + level / 7.0; }
@@ -102,7 +105,7 @@ const char* kFlameNames[] = {"Frost Owl", "Ember Drake", "Blaze Owl", "Cinder Dr
 // attack makes its strength the level's share of that board's.
 // Seconds of the board's attacks a boss's health lasts, by kind: the flame keeps
 // its distance and is reached late, so it lasts fewer.
-constexpr std::array<double, 4> kBossHealthSeconds = {8, 8, 8, 6};
+constexpr std::array<double, kBossKinds> kBossHealthSeconds = {8, 8, 8, 6};
 // Measured with the plain player, as the styles' strength: the volley's arrows
 // reach the whole board, the summoner's and the flame's only a part of it.
 constexpr std::array<double, kBossKinds> kBossKindStrength = {1.8, 1.7, 1.0, 1.0};
@@ -193,19 +196,26 @@ struct Boss {
 double Attack(const Chain& chain, int rank) { return NiceValue(chain.attack * std::pow(kRankGrowth, rank)); }
 double Health(const Chain& chain, int rank) { return NiceValue(chain.health * std::pow(kRankGrowth, rank)); }
 
-/// Attack a second and health of a formation, summed.
-std::pair<double, double> Strength(const std::string& formation) {
-  double attack = 0, health = 0;
+/// Calls `visit(id)` for each hero of a formation ("M3|8_R2|12").
+template <class Visit>
+void ForEachHeroId(const std::string& formation, Visit visit) {
   size_t start = 0;
   while (start < formation.size()) {
     const size_t bar = formation.find('|', start);
-    const std::string id = formation.substr(start, bar - start);
-    const Chain& chain = id[0] == 'M' ? kMelee : kRanged;
-    attack += Attack(chain, std::stoi(id.substr(1))) * chain.speed;
-    health += Health(chain, std::stoi(id.substr(1)));
+    visit(formation.substr(start, bar - start));
     const size_t next = formation.find('_', bar);
     start = next == std::string::npos ? formation.size() : next + 1;
   }
+}
+
+/// Attack a second and health of a formation, summed.
+std::pair<double, double> Strength(const std::string& formation) {
+  double attack = 0, health = 0;
+  ForEachHeroId(formation, [&](const std::string& id) {
+    const Chain& chain = id[0] == 'M' ? kMelee : kRanged;
+    attack += Attack(chain, std::stoi(id.substr(1))) * chain.speed;
+    health += Health(chain, std::stoi(id.substr(1)));
+  });
   return {attack, health};
 }
 
@@ -248,19 +258,14 @@ double BossGold(const Boss& boss) { return kMelee.gold * boss.health / kMelee.he
 /// What a won fight pays: every enemy's gold.
 double FightGold(const std::string& formation, const std::vector<Boss>& bosses) {
   double gold = 0;
-  size_t start = 0;
-  while (start < formation.size()) {
-    const size_t bar = formation.find('|', start);
-    const std::string id = formation.substr(start, bar - start);
+  ForEachHeroId(formation, [&](const std::string& id) {
     if (id[0] == 'B') {
       for (const Boss& boss : bosses)
         if (boss.id == id) gold += BossGold(boss);
     } else {
       gold += kMelee.gold * std::pow(kGoldGrowth, std::stoi(id.substr(1)));
     }
-    const size_t next = formation.find('_', bar);
-    start = next == std::string::npos ? formation.size() : next + 1;
-  }
+  });
   return gold;
 }
 
@@ -328,8 +333,9 @@ int main(int argc, char** argv) {
     }
     const double fightGold = FightGold(formation, bosses);
     constexpr std::array<double, 2> kLessonPay = {50, 60};
-    const double reward = level <= 2 ? kLessonPay[static_cast<size_t>(level - 1)]
-                                     : NiceValue(std::max(next - fightGold - gold, 50.0 + 10.0 * level));
+    const double reward = level <= 2
+                              ? kLessonPay[static_cast<size_t>(level - 1)]
+                              : NiceValue(std::max(next - fightGold - gold, kLeastPay + kLeastPayPerLevel * level));
     gold += reward + fightGold;
     // It buys for the smaller chain, as long as the merged board still fits its
     // seats: fifteen differing heroes and a player who watches no ad for storage
