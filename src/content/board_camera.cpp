@@ -32,7 +32,7 @@ constexpr Place kMergePlace{{0, 9.8f, -10.8f}, {0, 0, 0.3f}, 40.0f};
 // far side (where our heroes crowd to fight) grows, and the heroes, who turn a
 // little toward the camera as they fight, show cheeks, snouts and gear rather
 // than their backs. The corner seats stay whole.
-constexpr Place kFightPlace{{-2.0f, 7.6f, -11.4f}, {0.55f, 0, 1.2f}, 40.0f};
+constexpr Place kFightPlace{{-2.0f, 7.6f, -11.4f}, {0.75f, 0, 1.2f}, 42.0f};
 constexpr float kBlendSeconds = 0.9f;
 constexpr int kLive = 10;  // the priority of the followed place; the other has 0
 

@@ -15,7 +15,7 @@ namespace {
 // A runner turns less, or it would seem to run sideways; a fighter stands and
 // can show the player most of its face while it still swings at its foe.
 constexpr float kRunReach = glm::radians(40.0f);
-constexpr float kFightReach = glm::radians(75.0f);   // enough for a cheek and an eye, still facing the foe
+constexpr float kFightReach = glm::radians(90.0f);
 constexpr float kCheerReach = glm::radians(150.0f);  // a winner nearly faces the player
 constexpr float kEaseRate = 4.0f;                    // of the whole turn a second
 // Past this, the camera is as good as right behind and the side to turn to is
