@@ -20,7 +20,7 @@ constexpr float kCheerReach = glm::radians(150.0f);  // a winner nearly faces th
 constexpr float kEaseRate = 4.0f;                    // of the whole turn a second
 // Past this, the camera is as good as right behind and the side to turn to is
 // kept from before, so that the model does not flick from one cheek to the other.
-constexpr float kBehind = glm::radians(165.0f);
+constexpr float kBehind = glm::radians(172.0f);
 constexpr glm::vec3 kUp{0, 1, 0};
 
 }  // namespace
@@ -33,6 +33,7 @@ void TurnToCamera::Awake() {
 void TurnToCamera::OnEnable() {
   weight = 0;
   shownTurn = 0;
+  side = 0;
 }
 
 void TurnToCamera::OnDestroy() {
@@ -53,6 +54,7 @@ float TurnToCamera::Reach() const {
   switch (h->State()) {
     case HeroState::RUN:
       return kRunReach;
+    case HeroState::FIND_TARGET:  // between two foes: keeps the turn rather than flicking back
     case HeroState::ATTACK:
     case HeroState::RAGE:
     case HeroState::TRIGGER_SKILL:
@@ -71,6 +73,7 @@ void TurnToCamera::LateUpdate(float dt) {
   if (reach > 0) lastReach = reach;
   if (weight <= 0) {
     shownTurn = 0;
+    side = 0;
     return;
   }
   if (!camera) camera = engine::Camera::Main(GetWorld());
@@ -85,7 +88,7 @@ void TurnToCamera::LateUpdate(float dt) {
   forward = glm::normalize(forward);
   toCamera = glm::normalize(toCamera);
   float away = std::atan2(glm::dot(glm::cross(forward, toCamera), kUp), glm::dot(forward, toCamera));
-  if (std::abs(away) > kBehind)
+  if (side != 0 && std::abs(away) > kBehind)
     away = side * std::abs(away);
   else if (away != 0)
     side = away > 0 ? 1.0f : -1.0f;

@@ -42,7 +42,7 @@ class TurnToCamera final : public engine::Component {
   bool laid = false;
   float lastReach = 0;  // radians: the turn eases out from as far as it went
   float weight = 0;     // 0..1: eases the turn in and out
-  float side = 1;       // which way to turn when the camera stands right behind
+  float side = 0;       // which way it turned last (0: not yet), kept while the camera stands right behind
   float shownTurn = 0;  // radians
   int systemId = 0;
 };
