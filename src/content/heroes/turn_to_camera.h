@@ -1,10 +1,10 @@
 // Turns a hero's model part of the way toward the camera while it fights, so
 // that the player sees faces and gear in three-quarter view rather than backs;
 // a hero that has won turns further and cheers at the player. Looks only: the
-// facing the fight gives the model is put back at the start of every frame,
-// before anything of the fight reads or eases it (unless the fight set a new
-// one since), and the turn is laid on top
-// after the late updates, just before the frame is drawn.
+// facing the fight gives the model is put back at the start of every frame
+// (a world system of the Input phase), before anything of the fight reads or
+// eases it, unless the fight has set a new one since; the turn is laid on top
+// in the late update, once the camera has moved for the frame.
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
