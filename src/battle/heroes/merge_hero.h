@@ -92,8 +92,8 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   // ---- the fight -------------------------------------------------------------------------
   virtual void StartFight();
   void SetState(HeroState newState);
-  /// A hit of `atk` taken. One that counts makes the model flash and reel.
-  virtual void Attacked(int atk);
+  /// A hit of `damage` taken. One that counts makes the model flash and reel.
+  virtual void Attacked(int damage);
   void OnSpeedChange() override;
   void BeginLevel() override;
   void UpdateLevel(float dt) override;
