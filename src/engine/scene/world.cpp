@@ -42,6 +42,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     ref.parent = parent;
+    ref.activeInTree = parent->activeInTree;
     parent->children.push_back(std::move(object));
   } else {
     ref.scene = activeScene.get();
@@ -151,7 +152,9 @@ void World::RunSystems(Phase phase, float dt) {
 
 void World::RunStarts() {
   // Starts may create components, whose starts then run in the next frame.
-  std::vector<Ref<Component>> due;
+  // The list is swapped with one kept for the purpose, so that neither gives up its room.
+  std::vector<Ref<Component>>& due = startsDue;
+  due.clear();
   due.swap(pendingStart);
   for (auto& ref : due) {
     Component* c = ref.Get();
@@ -163,6 +166,7 @@ void World::RunStarts() {
     c->started = true;
     c->Start();
   }
+  due.clear();
 }
 
 Scheduler::Clock World::SchedulerClock() const { return {time.time, time.unscaledTime, time.frameCount}; }
@@ -232,13 +236,14 @@ void World::FreeDead() {
     std::erase_if(list->entries, [](const TypedEntry& e) { return !e.component->IsAlive(); });
   std::erase_if(pendingAwake, [](Component* c) { return !c->IsAlive(); });
   // Freeing may destroy tasks whose frames own more objects; loop until quiet.
+  // The lists being freed are swapped with kept ones, so that none gives up its room.
   while (!deadTasks.empty() || !deadComponents.empty() || !deadObjects.empty()) {
-    auto tasks = std::move(deadTasks);
-    auto comps = std::move(deadComponents);
-    auto objects = std::move(deadObjects);
-    tasks.clear();
-    comps.clear();
-    objects.clear();
+    freeingTasks.swap(deadTasks);
+    freeingComponents.swap(deadComponents);
+    freeingObjects.swap(deadObjects);
+    freeingTasks.clear();
+    freeingComponents.clear();
+    freeingObjects.clear();
   }
 }
 
