@@ -63,6 +63,8 @@ class GameObject final : public Object {
   /// costs a short look through the types asked about.
   template <class T>
   T* Get() const {
+    for (const Found& f : found)
+      if (f.tag == &kTypeTag<T>) return static_cast<T*>(f.first);
     return static_cast<T*>(Lookup(&kTypeTag<T>, &CastTo<T>).first);
   }
   /// Calls `visit` with every live T of this object, in order.
