@@ -8,6 +8,12 @@ namespace engine {
 
 namespace {
 thread_local World* currentWorld = nullptr;
+}  // namespace
+
+// Whether the frame loop calls `c`'s hooks: started, and active and enabled.
+// Inline here, as the loop asks it of every component three times a frame.
+bool World::Runs(const Component& c) {
+  return c.started && c.IsAlive() && c.enabled && c.owner && c.owner->IsAlive() && c.owner->activeInTree;
 }
 
 World* World::Current() { return currentWorld; }
@@ -191,14 +197,13 @@ void World::Step(float seconds) {
     fixedAccumulator -= time.fixedDeltaTime;
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i)
-      if (components[i]->started && components[i]->IsActiveAndEnabled())
-        components[i]->FixedUpdate(time.fixedDeltaTime);
+      if (Runs(*components[i])) components[i]->FixedUpdate(time.fixedDeltaTime);
     RunSystems(Phase::FixedStep, time.fixedDeltaTime);
   }
 
   const size_t count = components.size();
   for (size_t i = 0; i < count; ++i)
-    if (components[i]->started && components[i]->IsActiveAndEnabled()) components[i]->Update(time.deltaTime);
+    if (Runs(*components[i])) components[i]->Update(time.deltaTime);
 
   scheduler.RunDue(SchedulerClock());
   RunSystems(Phase::Animate, time.deltaTime);
@@ -206,7 +211,7 @@ void World::Step(float seconds) {
 
   const size_t lateCount = components.size();
   for (size_t i = 0; i < lateCount; ++i)
-    if (components[i]->started && components[i]->IsActiveAndEnabled()) components[i]->LateUpdate(time.deltaTime);
+    if (Runs(*components[i])) components[i]->LateUpdate(time.deltaTime);
 
   scheduler.RunEndOfFrame(SchedulerClock());
   FreeDead();

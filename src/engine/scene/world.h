@@ -181,6 +181,7 @@ class World {
   void RunAwake(Component& component);
   void Bury(std::unique_ptr<GameObject> object) { deadObjects.push_back(std::move(object)); }
   void Bury(std::unique_ptr<Component> component) { deadComponents.push_back(std::move(component)); }
+  static bool Runs(const Component& c);
   void RunStarts();
   void RunSystems(Phase phase, float dt);
   void FreeDead();
