@@ -13,9 +13,10 @@ namespace monkey {
 
 namespace {
 
-constexpr int kSeats = 15;             // the player's board: 5 x 3
-constexpr int kTopRank = 11;           // the last hero of each chain
-constexpr double kMergeLanding = 2.0;  // seconds a merged hero may take to land
+constexpr int kSeats = 15;              // the player's board: 5 x 3
+constexpr int kTopRank = 11;            // the last hero of each chain
+constexpr double kMergeLanding = 2.0;   // seconds a merged hero may take to land
+constexpr double kRewardLanding = 3.0;  // seconds a reward's heroes may take to land once its popup goes
 constexpr int64_t kGoldLimit = std::numeric_limits<int32_t>::max();
 constexpr int kLastTutorialLevel = 2;
 // The board saves this long after its last change, each change putting the save off again.
@@ -139,9 +140,15 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
   if (!state.Settled()) {
     const bool boardAtRest = state.phase == "DragItem" || state.phase == "WaitStart";
     if (!boardAtRest || state.game != "RUNNING" || state.bonus) fightSince = true;
-    if (!state.popups.empty() || state.ad) rewardSince = true;
+    if (!state.popups.empty() || state.ad) {
+      rewardSince = true;
+      rewardSeen = state.time;
+    }
     return {};
   }
+  // A chest's heroes take seats one by one once its popup has closed, and what
+  // finds no seat goes to storage after them.
+  const bool rewardLanding = rewardSeen && state.time - *rewardSeen < kRewardLanding;
   const int64_t worth = HeroWorth(state);
   std::string fault;
   if (settledWorth) {
@@ -156,7 +163,7 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
       if (state.time - *lossSince < kMergeLanding) return {};
       fault = fightSince ? "heroes were lost across a fight or a level load (worth " + change + ")"
                          : "heroes were lost (worth " + change + ")";
-    } else if (worth > *settledWorth && !fightSince && !rewardSince) {
+    } else if (worth > *settledWorth && !fightSince && !rewardSince && !rewardLanding) {
       // After a fight, its restore gives back what stood before and a chest may add to it.
       if (purchases == 0) fault = "heroes appeared with no purchase or reward (worth " + change + ")";
       if (purchases > 0) --purchases;
