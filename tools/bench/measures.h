@@ -15,6 +15,7 @@ struct MeasureOptions {
   int loads = 200;      // level loads for the memory measurement
   // When set, the fight measurement also writes where its counted frames
   // allocate: this path with "-idle.txt" and "-fight.txt" (see alloc_counter.h).
+  // Recording counts more than the frames alone make: take figures from a run without it.
   std::string traceAllocs;
 };
 
