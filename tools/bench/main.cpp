@@ -97,6 +97,9 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"fight", "update-frames", "playing", "bare-window", "launch", "memory", "minimised"}));
   cli.add_option("--data-dir", options.dataDir, "the game's data folder, for --measure");
   cli.add_option("--frames", options.frames, "frames of the fight that are measured")->capture_default_str();
+  cli.add_option("--trace-allocs", options.traceAllocs,
+                 "with --measure fight: writes the call stacks of the counted frames' allocations to this path "
+                 "with -idle.txt and -fight.txt (llvm-symbolizer reads the addresses)");
   cli.add_option("--loads", options.loads, "level loads of the memory measurement")->capture_default_str();
   cli.add_option("--only", only,
                  "the rows to measure, joined by commas: instructions, fight, playing, launch, "

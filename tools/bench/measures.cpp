@@ -119,13 +119,19 @@ int MeasureFight(const MeasureOptions& options) {
   game.SetQuality(kHighQuality);
   game.Run(kWarmFrames);
 
+  const bool trace = !options.traceAllocs.empty();
   // The idle board: the whole frame, update and drawing.
+  if (trace) TraceAllocations(true);
   uint64_t before = Allocations();
   for (int i = 0; i < options.frames; ++i) {
     game.Step();
     game.Draw();
   }
   Print("idle_allocs", static_cast<double>(Allocations() - before) / options.frames);
+  if (trace) {
+    TraceAllocations(false);
+    WriteAllocationTraces(options.traceAllocs + "-idle.txt");
+  }
   before = Allocations();
   for (int i = 0; i < options.frames; ++i) game.Step();
   Print("idle_update_allocs", static_cast<double>(Allocations() - before) / options.frames);
@@ -136,6 +142,7 @@ int MeasureFight(const MeasureOptions& options) {
   double updateMs = 0, drawMs = 0;
   int frames = 0, calls = 0, triangles = 0;
   uint64_t updateAllocs = 0;
+  if (trace) TraceAllocations(true);
   before = Allocations();
   for (; frames < options.frames && game.Fighting(); ++frames) {
     const double start = NowMs();
@@ -147,6 +154,10 @@ int MeasureFight(const MeasureOptions& options) {
     drawMs += drawn.ms;
     calls = std::max(calls, drawn.calls);
     triangles = std::max(triangles, drawn.triangles);
+  }
+  if (trace) {
+    TraceAllocations(false);
+    WriteAllocationTraces(options.traceAllocs + "-fight.txt");
   }
   Print("fight_frames", frames);
   Print("fight_allocs", static_cast<double>(Allocations() - before) / frames);

@@ -13,6 +13,10 @@ struct MeasureOptions {
   std::string dataDir;  // an empty folder: a new player
   int frames = 180;     // frames measured in the fight
   int loads = 200;      // level loads for the memory measurement
+  // When set, the fight measurement also writes where its counted frames
+  // allocate: this path with "-idle.txt" and "-fight.txt" (see alloc_counter.h).
+  // Recording counts more than the frames alone make: take figures from a run without it.
+  std::string traceAllocs;
 };
 
 /// The 15 against 15 fight: update and draw times, allocations (idle and

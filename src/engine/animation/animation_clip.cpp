@@ -26,8 +26,18 @@ BonePose AnimationClip::SampleChannels(size_t i, float t) const {
 
 glm::quat EulerDegrees(const glm::vec3& degrees) {
   const glm::vec3 r = glm::radians(degrees);
-  return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-         glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  // Most bones turn about one or two axes: a turn of nothing is left out, not multiplied in.
+  glm::quat q(1.0f, 0.0f, 0.0f, 0.0f);
+  bool any = false;
+  const auto turn = [&](float radians, glm::vec3 axis) {
+    if (radians == 0) return;
+    q = any ? q * glm::angleAxis(radians, axis) : glm::angleAxis(radians, axis);
+    any = true;
+  };
+  turn(r.y, glm::vec3(0, 1, 0));
+  turn(r.x, glm::vec3(1, 0, 0));
+  turn(r.z, glm::vec3(0, 0, 1));
+  return q;
 }
 
 BonePose ApplyOffset(const BonePose& rest, const BonePose& offset) {

@@ -3,6 +3,7 @@
 // dead, so a stale handle can never reach a newer object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,12 @@ class ObjectTable {
  public:
   static ObjectHandle Register(Object* object);
   static void Release(ObjectHandle handle);  // the object is dead from now on
-  static Object* Lookup(ObjectHandle handle);
+  /// Inline: every `Ref` read comes here, hundreds of thousands of times a frame.
+  static Object* Lookup(ObjectHandle handle) {
+    if (handle.index == 0 || handle.index >= slotCount) return nullptr;
+    const Slot& slot = slotData[handle.index];
+    return slot.generation == handle.generation ? slot.object : nullptr;
+  }
 
  private:
   struct Slot {
@@ -33,6 +39,10 @@ class ObjectTable {
   };
   static std::vector<Slot>& Slots();
   static std::vector<uint32_t>& FreeSlots();
+  // Where `Slots()` keeps its slots now, set as it grows; plain values, so that
+  // they stand before any object is made.
+  static inline const Slot* slotData = nullptr;
+  static inline size_t slotCount = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,8 @@ ObjectHandle ObjectTable::Register(Object* object) {
     free.pop_back();
   }
   slots[index].object = object;
+  slotData = slots.data();
+  slotCount = slots.size();
   return {index, slots[index].generation};
 }
 
@@ -35,13 +37,6 @@ void ObjectTable::Release(ObjectHandle handle) {
   slot.object = nullptr;
   if (++slot.generation == 0) slot.generation = 1;
   FreeSlots().push_back(handle.index);
-}
-
-Object* ObjectTable::Lookup(ObjectHandle handle) {
-  auto& slots = Slots();
-  if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[handle.index];
-  return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 Object::Object() : handle(ObjectTable::Register(this)) {}

@@ -1,14 +1,49 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 
 #include "engine/core/log.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORBEL_PLAIN_FRAMES 1  // the sanitizer sees every frame's use after its end
+#endif
+#endif
 
 namespace engine {
 
 namespace {
 thread_local Scheduler* current = nullptr;
+
+// Spare coroutine frames, by size in steps of `kFrameStep`, kept by the thread
+// that ended them. They hold memory only, nothing of a run; what is spare when
+// the thread ends goes back to the heap.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kKeptSizes = 48;  // frames up to 3 KiB are kept
+struct SpareFrame {
+  SpareFrame* next;
+};
+struct SpareFrames {
+  std::array<SpareFrame*, kKeptSizes> heads{};
+  ~SpareFrames();
+};
+thread_local bool framesGone = false;  // the thread is ending: frames go straight back
+thread_local SpareFrames spareFrames;
+
+SpareFrames::~SpareFrames() {
+  framesGone = true;
+  for (SpareFrame*& head : heads)
+    while (head) {
+      SpareFrame* next = head->next;
+      ::operator delete(head);
+      head = next;
+    }
 }
+
+std::size_t FrameSteps(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+}  // namespace
 
 Scheduler* Scheduler::Current() { return current; }
 void Scheduler::SetCurrent(Scheduler* scheduler) { current = scheduler; }
@@ -101,6 +136,31 @@ size_t Scheduler::WaitingCount() const {
 }
 
 // ---- task.h ------------------------------------------------------------------
+
+void* detail::PromiseBase::operator new(std::size_t size) {
+#ifndef QUORBEL_PLAIN_FRAMES
+  if (const std::size_t steps = FrameSteps(size); steps < kKeptSizes && !framesGone) {
+    if (SpareFrame* frame = spareFrames.heads[steps]) {
+      spareFrames.heads[steps] = frame->next;
+      return frame;
+    }
+    return ::operator new(steps * kFrameStep);
+  }
+#endif
+  return ::operator new(size);
+}
+
+void detail::PromiseBase::operator delete(void* frame, std::size_t size) noexcept {
+#ifndef QUORBEL_PLAIN_FRAMES
+  if (const std::size_t steps = FrameSteps(size); steps < kKeptSizes && !framesGone) {
+    auto* spare = static_cast<SpareFrame*>(frame);
+    spare->next = spareFrames.heads[steps];
+    spareFrames.heads[steps] = spare;
+    return;
+  }
+#endif
+  ::operator delete(frame);
+}
 
 detail::PromiseBase::~PromiseBase() {
   if (waitToken != 0)

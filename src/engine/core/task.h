@@ -12,6 +12,8 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -35,6 +37,10 @@ struct PromiseBase {
   uint64_t waitToken = 0;  // the scheduler entry this task sleeps in
 
   ~PromiseBase();
+  // Coroutine frames are kept for reuse once their task ends (scheduler.cpp):
+  // a fight starts and ends tasks every frame.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* frame, std::size_t size) noexcept;
   bool Cancelled() const {
     for (const PromiseBase* p = this; p; p = p->parent)
       if (p->cancelled) return true;

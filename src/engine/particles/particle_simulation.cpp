@@ -100,6 +100,9 @@ void ParticleSystem::EmitFor(double from, double to) {
 void ParticleSystem::Spawn(int count, float agedFrom, float agedTo) {
   if (count <= 0) return;
   const ParticleSettings& s = settings;
+  // Room for the most there can be, taken once: pooled effects play again and again.
+  if (const auto most = static_cast<size_t>(std::max(s.maxParticles, 0)); particles.capacity() < most)
+    particles.reserve(most);
   const glm::mat4 world = transform().WorldMatrix();
   const float scale = UniformScale(world);
   for (int i = 0; i < count && particles.size() < static_cast<size_t>(std::max(s.maxParticles, 0)); ++i) {

@@ -24,14 +24,22 @@ void ParticleSystem::OnDestroy() {
   if (auto* runner = GetWorld().Service<ParticleRunner>()) runner->Remove(*this);
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Tree(bool withChildren) const {
-  std::vector<ParticleSystem*> tree;
+template <class Visit>
+void ParticleSystem::ForTree(bool withChildren, Visit&& visit) {
   if (!withChildren) {
-    tree.push_back(const_cast<ParticleSystem*>(this));
-    return tree;
+    visit(*this);
+    return;
   }
-  Owner().GetAllInChildren(tree);
-  return tree;
+  // As GetAllInChildren would list them, without gathering them: effects play
+  // and stop every frame of a fight.
+  const auto walk = [&](const auto& self, const GameObject& object) -> void {
+    object.ForEachComponent<ParticleSystem>(visit);
+    for (size_t i = 0; i < object.Children().size(); ++i) {
+      const GameObject& child = *object.Children()[i];
+      if (child.IsAlive() && child.ActiveSelf()) self(self, child);
+    }
+  };
+  walk(walk, Owner());
 }
 
 void ParticleSystem::BeginCycle() {
@@ -44,15 +52,16 @@ void ParticleSystem::BeginCycle() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-  for (ParticleSystem* s : Tree(withChildren))
-    if (!s->playing) s->BeginCycle();
+  ForTree(withChildren, [](ParticleSystem& s) {
+    if (!s.playing) s.BeginCycle();
+  });
 }
 
 void ParticleSystem::Stop(ParticleStop how, bool withChildren) {
-  for (ParticleSystem* s : Tree(withChildren)) {
-    s->playing = false;
-    if (how == ParticleStop::Clear) s->particles.clear();
-  }
+  ForTree(withChildren, [how](ParticleSystem& s) {
+    s.playing = false;
+    if (how == ParticleStop::Clear) s.particles.clear();
+  });
 }
 
 void ParticleSystem::Restart(bool withChildren) {

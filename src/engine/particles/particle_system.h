@@ -61,7 +61,9 @@ class ParticleSystem final : public Component {
     glm::vec4 colour{1.0f};
   };
 
-  std::vector<ParticleSystem*> Tree(bool withChildren) const;
+  /// Calls `visit` with this system, or with every one of its tree.
+  template <class Visit>
+  void ForTree(bool withChildren, Visit&& visit);
   void BeginCycle();
   void Spawn(int count, float agedFrom, float agedTo);
   void Age(Particle& p, float dt) const;

@@ -153,21 +153,21 @@ void ContactSystem::Tell(const Pair& pair, int kind) {
     const GameObject* hears = NearestHandlerObject<TriggerListener>(own->Owner());
     if (!hears) continue;
     // The room is taken while the handlers are told, so a call that came back here would make its own.
-    std::vector<Ref<Component>> handlers = std::move(spareHandlers);
+    std::vector<HandlerRef<TriggerListener>> handlers = std::move(spareHandlers);
     HandlersOn<TriggerListener>(*hears, handlers);
     struct GiveBack {
-      std::vector<Ref<Component>>& into;
-      std::vector<Ref<Component>>& handlers;
+      std::vector<HandlerRef<TriggerListener>>& into;
+      std::vector<HandlerRef<TriggerListener>>& handlers;
       ~GiveBack() { into = std::move(handlers); }
     } giveBack{spareHandlers, handlers};
-    for (const Ref<Component>& ref : handlers) {
+    for (const HandlerRef<TriggerListener>& ref : handlers) {
       // a handler may destroy either collider, or the next listener
       own = (side == 0 ? pair.a : pair.b).Get();
       other = (side == 0 ? pair.b : pair.a).Get();
-      Component* component = ref.Get();
+      Component* component = ref.component.Get();
       if (!own || !other) return;
       if (!component || !component->IsActiveAndEnabled()) continue;
-      auto* listener = dynamic_cast<TriggerListener*>(component);
+      TriggerListener* listener = ref.handler;
       if (kind == kEnter) listener->OnTriggerEnter(*own, *other);
       if (kind == kStay) listener->OnTriggerStay(*own, *other);
       if (kind == kExit) listener->OnTriggerExit(*own, *other);

@@ -20,6 +20,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/handler_lookup.h"
+#include "engine/physics/trigger_listener.h"
 #include "engine/scene/component_registry.h"
 
 namespace engine {
@@ -89,7 +91,7 @@ class ContactSystem {
   std::vector<Pair> now, entered, stayed, exited;
   std::vector<Entry> entries;
   std::vector<size_t> sweep;
-  std::vector<Ref<Component>> spareHandlers;
+  std::vector<HandlerRef<TriggerListener>> spareHandlers;
   std::array<uint32_t, Collider::kLayerCount> layerMasks;  // per layer: the layers it touches
 };
 

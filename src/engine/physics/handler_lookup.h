@@ -11,9 +11,7 @@ namespace engine {
 
 template <class Interface>
 bool HasHandler(const GameObject& object) {
-  for (auto& c : object.Components())
-    if (c->IsAlive() && dynamic_cast<Interface*>(c.get())) return true;
-  return false;
+  return object.Get<Interface>() != nullptr;
 }
 
 /// The nearest object from `from` upwards with a live `Interface`, or null.
@@ -34,12 +32,21 @@ std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
   return out;
 }
 
-/// The same into `out` (emptied first), which a caller keeps to reuse its room.
+/// A handler as a ref to its component and the interface it is; the interface
+/// may be used while the ref reads alive.
 template <class Interface>
-void HandlersOn(const GameObject& object, std::vector<Ref<Component>>& out) {
+struct HandlerRef {
+  Ref<Component> component;
+  Interface* handler;
+};
+
+/// The handlers of `object` into `out` (emptied first), which a caller keeps to
+/// reuse its room.
+template <class Interface>
+void HandlersOn(const GameObject& object, std::vector<HandlerRef<Interface>>& out) {
   out.clear();
-  for (auto& c : object.Components())
-    if (c->IsAlive() && dynamic_cast<Interface*>(c.get())) out.emplace_back(c.get());
+  object.ForEachComponentAs<Interface>(
+      [&](Component& component, Interface& handler) { out.push_back({Ref<Component>(&component), &handler}); });
 }
 
 }  // namespace engine

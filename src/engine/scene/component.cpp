@@ -80,6 +80,7 @@ void Component::Kill() {
   tasks.clear();
   StopRoutines();
   Object::Kill();
+  owner->ForgetLookups();
 }
 
 void Component::DestroySelf() {

@@ -22,10 +22,30 @@ GameObject& GameObject::Root() {
   return *root;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent)
-    if (!o->activeSelf) return false;
-  return true;
+GameObject::Found GameObject::Lookup(const void* tag, Cast cast) const {
+  for (const Found& f : found)
+    if (f.tag == tag) return f;
+  Found f{tag, nullptr, nullptr, false};
+  for (auto& c : components) {
+    if (!c->IsAlive()) continue;
+    if (void* as = cast(c.get())) {
+      if (f.first) {
+        f.many = true;
+        break;
+      }
+      f.first = as;
+      f.component = c.get();
+    }
+  }
+  found.push_back(f);
+  return f;
+}
+
+void GameObject::MarkActive() {
+  const bool now = activeSelf && (!parent || parent->activeInTree);
+  if (now == activeInTree) return;  // then nothing below changes either
+  activeInTree = now;
+  for (auto& child : children) child->MarkActive();
 }
 
 GameObject& GameObject::CreateChild(std::string childName) { return world.CreateObject(std::move(childName), this); }
@@ -34,6 +54,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
   Component& c = *component;
   components.push_back(std::move(component));
+  ForgetLookups();
   world.Register(c);
 }
 
@@ -64,6 +85,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     transform.SetPosition(position);
     transform.SetRotation(rotation);
   }
+  MarkActive();
   if (wasActive != ActiveInHierarchy()) UpdateActiveState(parent ? parent->ActiveInHierarchy() : true);
 }
 
@@ -104,6 +126,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf == active || !IsAlive()) return;
   const bool parentActive = !parent || parent->ActiveInHierarchy();
   activeSelf = active;
+  MarkActive();
   UpdateActiveState(parentActive);
 }
 

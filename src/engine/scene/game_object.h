@@ -44,7 +44,8 @@ class GameObject final : public Object {
   void SetSiblingIndex(size_t index);
 
   bool ActiveSelf() const { return activeSelf; }
-  bool ActiveInHierarchy() const;
+  /// Active, with all its parents; kept as activity and parents change.
+  bool ActiveInHierarchy() const { return activeInTree; }
   void SetActive(bool active);
 
   /// Adds a component built from `args`. Its `Awake` runs when the current build
@@ -57,12 +58,32 @@ class GameObject final : public Object {
     return ref;
   }
 
+  /// The first live component of type T, or null. The answer is kept until a
+  /// component of this object joins or dies, so that asking again each frame
+  /// costs a short look through the types asked about.
   template <class T>
   T* Get() const {
-    for (auto& c : components)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    for (const Found& f : found)
+      if (f.tag == &kTypeTag<T>) return static_cast<T*>(f.first);
+    return static_cast<T*>(Lookup(&kTypeTag<T>, &CastTo<T>).first);
+  }
+  /// Calls `visit` with every live T of this object, in order.
+  template <class T, class Visit>
+  void ForEachComponent(Visit&& visit) const {
+    ForEachComponentAs<T>([&](Component&, T& t) { visit(t); });
+  }
+  /// The same, with the component each one is: `visit(Component&, T&)`.
+  template <class T, class Visit>
+  void ForEachComponentAs(Visit&& visit) const {
+    const Found found = Lookup(&kTypeTag<T>, &CastTo<T>);
+    if (!found.first) return;
+    if (!found.many) {
+      visit(*found.component, *static_cast<T*>(found.first));
+      return;
+    }
+    for (size_t i = 0; i < components.size(); ++i)
+      if (components[i]->IsAlive())
+        if (auto* t = dynamic_cast<T*>(components[i].get())) visit(*components[i], *t);
   }
   template <class T>
   T* GetInChildren(bool includeInactive = false) const {
@@ -74,9 +95,7 @@ class GameObject final : public Object {
   }
   template <class T>
   void GetAllInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    for (auto& c : components)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    ForEachComponent<T>([&](T& t) { out.push_back(&t); });
     for (auto& child : children)
       if (child->IsAlive() && (includeInactive || child->activeSelf)) child->GetAllInChildren(out, includeInactive);
   }
@@ -85,9 +104,14 @@ class GameObject final : public Object {
   /// order of `GetAllInChildren`, up to the first that holds; nothing is gathered.
   template <class T, class Test>
   bool AnyInChildren(Test&& test, bool includeInactive = false) const {
-    for (auto& c : components)
-      if (c->IsAlive())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && test(*t)) return true;
+    const Found found = Lookup(&kTypeTag<T>, &CastTo<T>);
+    if (found.first && !found.many) {
+      if (test(*static_cast<T*>(found.first))) return true;
+    } else if (found.first) {
+      for (auto& c : components)
+        if (c->IsAlive())
+          if (auto* t = dynamic_cast<T*>(c.get()); t && test(*t)) return true;
+    }
     for (auto& child : children)
       if (child->IsAlive() && (includeInactive || child->activeSelf) && child->AnyInChildren<T>(test, includeInactive))
         return true;
@@ -103,8 +127,27 @@ class GameObject final : public Object {
   friend class Scene;
   friend class Component;
 
+  // What a lookup of one type found: the first live component of it (as that
+  // type) and whether there are more.
+  struct Found {
+    const void* tag;
+    void* first;
+    Component* component;  // the first, as a component
+    bool many;
+  };
+  using Cast = void* (*)(Component*);
+  template <class T>
+  static constexpr char kTypeTag = 0;  // its address names T
+  template <class T>
+  static void* CastTo(Component* c) {
+    return dynamic_cast<T*>(c);
+  }
+  Found Lookup(const void* tag, Cast cast) const;
+  void ForgetLookups() const { found.clear(); }  // a component joined or died
+
   void Attach(std::unique_ptr<Component> component);
   void KillTree();
+  void MarkActive();  // sets `activeInTree` here and below, where it changed
   void UpdateActiveState(bool parentActive);
   std::unique_ptr<GameObject> Detach();
 
@@ -112,6 +155,8 @@ class GameObject final : public Object {
   Scene* scene = nullptr;  // set on roots; children ask their root
   GameObject* parent = nullptr;
   bool activeSelf = true;
+  bool activeInTree = true;          // activeSelf and every parent's
+  mutable std::vector<Found> found;  // the lookups answered, by type
   std::vector<std::unique_ptr<GameObject>> children;
   std::vector<std::unique_ptr<Component>> components;
 };

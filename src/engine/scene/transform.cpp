@@ -13,16 +13,32 @@ glm::mat4 Transform::LocalMatrix() const {
   return glm::scale(m, localScale);
 }
 
-glm::mat4 Transform::WorldMatrix() const {
+const glm::mat4& Transform::KeptWorld() const {
+  // Deep trees (a hero's bones, the board's seats) ask for their world matrices
+  // many times a frame: each level checks its own values and its parent's count
+  // of changes instead of multiplying the whole chain again.
   const GameObject* parent = owner.Parent();
-  return parent ? parent->transform.WorldMatrix() * LocalMatrix() : LocalMatrix();
+  const glm::mat4* parentWorld = parent ? &parent->transform.KeptWorld() : nullptr;
+  const ObjectHandle parentHandle = parent ? parent->Handle() : ObjectHandle{};
+  const uint64_t parentChanges = parent ? parent->transform.changes : 0;
+  if (changes != 0 && localPosition == keptPosition && localRotation == keptRotation && localScale == keptScale &&
+      parentHandle == keptParent && parentChanges == keptParentChanges)
+    return worldMatrix;
+  keptPosition = localPosition;
+  keptRotation = localRotation;
+  keptScale = localScale;
+  keptParent = parentHandle;
+  keptParentChanges = parentChanges;
+  worldMatrix = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+  ++changes;
+  return worldMatrix;
 }
 
-glm::vec3 Transform::Position() const { return glm::vec3(WorldMatrix()[3]); }
+glm::vec3 Transform::Position() const { return glm::vec3(KeptWorld()[3]); }
 
 void Transform::SetPosition(const glm::vec3& world) {
   const GameObject* parent = owner.Parent();
-  localPosition = parent ? glm::vec3(glm::inverse(parent->transform.WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+  localPosition = parent ? glm::vec3(glm::inverse(parent->transform.KeptWorld()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::Rotation() const {

@@ -2,8 +2,12 @@
 // parent. The world is left-handed: x right, y up, z away from the viewer.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/handle.h"
 
 namespace engine {
 
@@ -18,7 +22,9 @@ class Transform {
   glm::vec3 localScale{1.0f};
 
   glm::mat4 LocalMatrix() const;
-  glm::mat4 WorldMatrix() const;
+  /// Kept from call to call, and worked out again only when the local values
+  /// or the parent's world matrix changed since.
+  glm::mat4 WorldMatrix() const { return KeptWorld(); }
   glm::vec3 Position() const;  // world position
   void SetPosition(const glm::vec3& world);
   glm::quat Rotation() const;  // world rotation
@@ -34,7 +40,17 @@ class Transform {
   GameObject& Owner() const { return owner; }
 
  private:
+  const glm::mat4& KeptWorld() const;
+
   GameObject& owner;
+  // The world matrix as last worked out, and what it came from.
+  mutable glm::mat4 worldMatrix{1.0f};
+  mutable glm::vec3 keptPosition{0.0f};
+  mutable glm::quat keptRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 keptScale{1.0f};
+  mutable ObjectHandle keptParent{};  // by handle: a new parent never reads as the old one
+  mutable uint64_t keptParentChanges = 0;
+  mutable uint64_t changes = 0;  // how often `worldMatrix` was worked out; 0: never
 };
 
 }  // namespace engine

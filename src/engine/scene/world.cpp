@@ -8,6 +8,12 @@ namespace engine {
 
 namespace {
 thread_local World* currentWorld = nullptr;
+}  // namespace
+
+// Whether the frame loop calls `c`'s hooks: started, and active and enabled.
+// Inline here, as the loop asks it of every component three times a frame.
+bool World::Runs(const Component& c) {
+  return c.started && c.IsAlive() && c.enabled && c.owner && c.owner->IsAlive() && c.owner->activeInTree;
 }
 
 World* World::Current() { return currentWorld; }
@@ -42,6 +48,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   GameObject& ref = *object;
   if (parent) {
     ref.parent = parent;
+    ref.activeInTree = parent->activeInTree;
     parent->children.push_back(std::move(object));
   } else {
     ref.scene = activeScene.get();
@@ -151,7 +158,9 @@ void World::RunSystems(Phase phase, float dt) {
 
 void World::RunStarts() {
   // Starts may create components, whose starts then run in the next frame.
-  std::vector<Ref<Component>> due;
+  // The list is swapped with one kept for the purpose, so that neither gives up its room.
+  std::vector<Ref<Component>>& due = startsDue;
+  due.clear();
   due.swap(pendingStart);
   for (auto& ref : due) {
     Component* c = ref.Get();
@@ -163,6 +172,7 @@ void World::RunStarts() {
     c->started = true;
     c->Start();
   }
+  due.clear();
 }
 
 Scheduler::Clock World::SchedulerClock() const { return {time.time, time.unscaledTime, time.frameCount}; }
@@ -187,14 +197,13 @@ void World::Step(float seconds) {
     fixedAccumulator -= time.fixedDeltaTime;
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i)
-      if (components[i]->started && components[i]->IsActiveAndEnabled())
-        components[i]->FixedUpdate(time.fixedDeltaTime);
+      if (Runs(*components[i])) components[i]->FixedUpdate(time.fixedDeltaTime);
     RunSystems(Phase::FixedStep, time.fixedDeltaTime);
   }
 
   const size_t count = components.size();
   for (size_t i = 0; i < count; ++i)
-    if (components[i]->started && components[i]->IsActiveAndEnabled()) components[i]->Update(time.deltaTime);
+    if (Runs(*components[i])) components[i]->Update(time.deltaTime);
 
   scheduler.RunDue(SchedulerClock());
   RunSystems(Phase::Animate, time.deltaTime);
@@ -202,7 +211,7 @@ void World::Step(float seconds) {
 
   const size_t lateCount = components.size();
   for (size_t i = 0; i < lateCount; ++i)
-    if (components[i]->started && components[i]->IsActiveAndEnabled()) components[i]->LateUpdate(time.deltaTime);
+    if (Runs(*components[i])) components[i]->LateUpdate(time.deltaTime);
 
   scheduler.RunEndOfFrame(SchedulerClock());
   FreeDead();
@@ -232,13 +241,14 @@ void World::FreeDead() {
     std::erase_if(list->entries, [](const TypedEntry& e) { return !e.component->IsAlive(); });
   std::erase_if(pendingAwake, [](Component* c) { return !c->IsAlive(); });
   // Freeing may destroy tasks whose frames own more objects; loop until quiet.
+  // The lists being freed are swapped with kept ones, so that none gives up its room.
   while (!deadTasks.empty() || !deadComponents.empty() || !deadObjects.empty()) {
-    auto tasks = std::move(deadTasks);
-    auto comps = std::move(deadComponents);
-    auto objects = std::move(deadObjects);
-    tasks.clear();
-    comps.clear();
-    objects.clear();
+    freeingTasks.swap(deadTasks);
+    freeingComponents.swap(deadComponents);
+    freeingObjects.swap(deadObjects);
+    freeingTasks.clear();
+    freeingComponents.clear();
+    freeingObjects.clear();
   }
 }
 

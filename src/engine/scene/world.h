@@ -181,6 +181,7 @@ class World {
   void RunAwake(Component& component);
   void Bury(std::unique_ptr<GameObject> object) { deadObjects.push_back(std::move(object)); }
   void Bury(std::unique_ptr<Component> component) { deadComponents.push_back(std::move(component)); }
+  static bool Runs(const Component& c);
   void RunStarts();
   void RunSystems(Phase phase, float dt);
   void FreeDead();
@@ -196,6 +197,7 @@ class World {
   mutable std::vector<std::unique_ptr<TypedList>> typeIndex;  // few types: looked through in order
   std::vector<Component*> pendingAwake;
   std::vector<Ref<Component>> pendingStart;
+  std::vector<Ref<Component>> startsDue;  // the starts being run, room kept
   int buildDepth = 0;
 
   struct System {
@@ -209,6 +211,10 @@ class World {
   std::vector<std::unique_ptr<GameObject>> deadObjects;
   std::vector<std::unique_ptr<Component>> deadComponents;
   std::vector<Task<>> deadTasks;
+  // What is being freed, room kept from frame to frame.
+  std::vector<std::unique_ptr<GameObject>> freeingObjects;
+  std::vector<std::unique_ptr<Component>> freeingComponents;
+  std::vector<Task<>> freeingTasks;
   float fixedAccumulator = 0;
   bool paused = false;
   bool quitting = false;

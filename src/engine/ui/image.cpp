@@ -45,7 +45,7 @@ Rect Image::Fitted(const Rect& rect, glm::vec2 spriteSize, bool keepAspect) {
   return {rect.Center() - size * 0.5f, size};
 }
 
-std::vector<UiQuad> SlicedQuads(const Rect& rect, glm::vec4 border, glm::vec2 spriteSize, glm::vec4 uv) {
+UiQuadRun SlicedQuads(const Rect& rect, glm::vec4 border, glm::vec2 spriteSize, glm::vec4 uv) {
   // Borders that do not fit shrink evenly, so the corners stay round and whole.
   glm::vec4 b = glm::max(border, glm::vec4(0.0f));
   const float across = b.x + b.z, down = b.y + b.w;
@@ -59,7 +59,7 @@ std::vector<UiQuad> SlicedQuads(const Rect& rect, glm::vec4 border, glm::vec2 sp
   const float us[4] = {uv.x, uv.x + (uv.z - uv.x) * bu.x, uv.z - (uv.z - uv.x) * bu.z, uv.z};
   const float vs[4] = {uv.y, uv.y + (uv.w - uv.y) * bu.y, uv.w - (uv.w - uv.y) * bu.w, uv.w};
 
-  std::vector<UiQuad> quads;
+  UiQuadRun quads;
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       if (xs[col + 1] - xs[col] <= 0 || ys[row] - ys[row + 1] <= 0) continue;
@@ -84,9 +84,8 @@ UiQuad HorizontalFillQuad(const Rect& rect, glm::vec4 uv, float amount, bool fro
   return RectQuad(part, partUv);
 }
 
-std::vector<UiQuad> RadialFillQuads(const Rect& rect, glm::vec4 uv, float amount, Image::Origin origin,
-                                    bool clockwise) {
-  std::vector<UiQuad> quads;
+UiQuadRun RadialFillQuads(const Rect& rect, glm::vec4 uv, float amount, Image::Origin origin, bool clockwise) {
+  UiQuadRun quads;
   const float t = std::clamp(amount, 0.0f, 1.0f);
   if (t <= 0) return quads;
   float start = 0;

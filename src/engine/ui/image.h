@@ -3,8 +3,9 @@
 // or as a clock hand sweeps, for bars and timers).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "engine/assets/assets.h"
 #include "engine/ui/graphic.h"
@@ -40,14 +41,34 @@ class Image final : public Graphic {
   static Rect Fitted(const Rect& rect, glm::vec2 spriteSize, bool keepAspect);
 };
 
+/// The few quads of one sliced or radially filled picture, held in place: a
+/// picture is painted every frame, and this makes nothing on the heap.
+class UiQuadRun {
+ public:
+  static constexpr size_t kCapacity = 9;
+  /// Adds `quad`; one past the capacity is left out.
+  void push_back(const UiQuad& quad) {
+    if (count < kCapacity) quads[count++] = quad;
+  }
+  size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  const UiQuad& operator[](size_t i) const { return quads[i]; }
+  const UiQuad* begin() const { return quads.data(); }
+  const UiQuad* end() const { return quads.data() + count; }
+
+ private:
+  std::array<UiQuad, kCapacity> quads{};
+  size_t count = 0;
+};
+
 /// Nine quads (fewer where a band has no width) for a sliced sprite. Borders
 /// are in canvas units (left, top, right, bottom) and shrink evenly when the
 /// rectangle is smaller than the two borders together.
-std::vector<UiQuad> SlicedQuads(const Rect& rect, glm::vec4 border, glm::vec2 spriteSize, glm::vec4 uv);
+UiQuadRun SlicedQuads(const Rect& rect, glm::vec4 border, glm::vec2 spriteSize, glm::vec4 uv);
 /// The part of a rectangle left by a horizontal fill of `amount`.
 UiQuad HorizontalFillQuad(const Rect& rect, glm::vec4 uv, float amount, bool fromRight);
 /// Triangles (quads with a repeated corner) covering `amount` of a full turn,
 /// starting at `origin` and sweeping clockwise or not.
-std::vector<UiQuad> RadialFillQuads(const Rect& rect, glm::vec4 uv, float amount, Image::Origin origin, bool clockwise);
+UiQuadRun RadialFillQuads(const Rect& rect, glm::vec4 uv, float amount, Image::Origin origin, bool clockwise);
 
 }  // namespace engine::ui

@@ -15,8 +15,11 @@ const TextLayout& Text::Refresh(float pixelsPerUnit) {
   auto* ui = GetWorld().Service<UiSystem>();
   auto* rect = Get<RectTransform>();
   if (!ui || !rect) return layout;
-  Key key{text, style, glm::round(rect->Size() * pixelsPerUnit), pixelsPerUnit};
-  if (key == laidOut) return layout;
+  const glm::vec2 box = glm::round(rect->Size() * pixelsPerUnit);
+  // Asked at every paint: compared in place, so that no copy of the text is made while nothing changed.
+  if (laidOut.text == text && laidOut.style == style && laidOut.box == box && laidOut.pixelsPerUnit == pixelsPerUnit)
+    return layout;
+  Key key{text, style, box, pixelsPerUnit};
   const auto spans = ParseRichText(text, style);
   auto aspect = [ui](int index) {
     const Sprite* sprite = ui->TextSprite(index);

@@ -30,7 +30,7 @@ glm::mat3 Translate(glm::vec2 t) {
 }
 
 glm::mat3 RotateScale(float radians, glm::vec2 scale) {
-  const float c = std::cos(radians), s = std::sin(radians);
+  const float c = radians == 0 ? 1.0f : std::cos(radians), s = radians == 0 ? 0.0f : std::sin(radians);
   glm::mat3 m(1.0f);
   m[0] = glm::vec3(c * scale.x, s * scale.x, 0);
   m[1] = glm::vec3(-s * scale.y, c * scale.y, 0);
@@ -129,7 +129,9 @@ void UiSystem::LayOutObject(GameObject& object, const Rect& parentRect, const gl
                                       rect->sizeDelta);
     const glm::vec2 pivotAt = placed.min + placed.size * rect->pivot;
     const glm::vec3 scale = object.transform.localScale;
-    const float turn = glm::radians(object.transform.LocalEulerAngles().z);
+    // Most of the UI is not turned: no angles to take out of its rotation.
+    const bool turned = object.transform.localRotation != glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const float turn = turned ? glm::radians(object.transform.LocalEulerAngles().z) : 0.0f;
     matrix = parentMatrix * Translate(pivotAt) * RotateScale(turn, {scale.x, scale.y});
     local = {-placed.size * rect->pivot, placed.size};
     rect->SetPlacement(local, matrix, root);
@@ -191,9 +193,10 @@ void UiSystem::CollectObject(GameObject& object, size_t bucket, float alpha, boo
   const bool startsBucket =
       nested && &object != &root->Owner() && nested->overrideSorting && nested->IsActiveAndEnabled();
   if (startsBucket) bucket = NewBucket(nested->sortOrder, 0);
-  for (auto& component : object.Components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->IsActiveAndEnabled() && rect)
-      buckets[bucket].items.push_back({graphic, root, alpha, grey, hittable, clip});
+  if (rect)
+    object.ForEachComponent<Graphic>([&](Graphic& graphic) {
+      if (graphic.IsActiveAndEnabled()) buckets[bucket].items.push_back({&graphic, root, alpha, grey, hittable, clip});
+    });
   for (size_t i = 0; i < object.Children().size(); ++i) {
     GameObject& child = *object.Children()[i];
     if (child.IsAlive() && child.ActiveSelf()) CollectObject(child, bucket, alpha, grey, hittable, clip, root);

@@ -101,9 +101,12 @@ void HouseAdNetwork::Tick(double seconds) {
     sdkInitialized.Raise({kCountry});
   }
   // What a report sets off (a reload, say) is answered in the next tick.
-  std::deque<std::function<void()>> due;
-  due.swap(reports);
-  for (auto& report : due) report();
+  // A new deque takes memory of its own at once: none is made on the ticks without reports.
+  if (!reports.empty()) {
+    std::deque<std::function<void()>> due;
+    due.swap(reports);
+    for (auto& report : due) report();
+  }
   if (card) cardSeconds += seconds;
   clock += seconds;
   audio->Tick(seconds);
@@ -270,9 +273,12 @@ void HouseAudioAds::LinkToRect(sdk::ScreenRectSource source, sdk::LogoPosition a
 }
 
 void HouseAudioAds::Tick(double seconds) {
-  std::deque<std::function<void()>> due;
-  due.swap(reports);
-  for (auto& report : due) report();
+  // A new deque takes memory of its own at once: none is made on the ticks without reports.
+  if (!reports.empty()) {
+    std::deque<std::function<void()>> due;
+    due.swap(reports);
+    for (auto& report : due) report();
+  }
   if (!playing || paused) return;
   playedSeconds += seconds;
   if (playedSeconds >= kPlaySeconds) CloseAd();
