@@ -53,8 +53,8 @@ struct Renderer::Impl {
   gl::CompositePass composite;
   /// The buffers one 3D layer is drawn through.
   struct LayerTargets {
-    gl::RenderTarget ids;       // who is where, for the outline; its depth serves particles too
-    gl::RenderTarget colour;    // multisampled
+    gl::RenderTarget colour;    // colours and outline ids, multisampled
+    gl::RenderTarget ids;       // the ids and depth resolved: for the outline, and depth for particles
     gl::RenderTarget resolved;  // what the layer leaves
   };
   gl::RenderTarget offscreen, shadowMap;
@@ -91,6 +91,7 @@ struct Renderer::Impl {
     layer.size = ScaledSize(owner, size);
     layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
     layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
+    layer.outline = owner.quality.outlines;
     if (has3D) {
       layer.clear = scene.view.clearColour;
       const GLuint world3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
@@ -140,6 +141,7 @@ struct Renderer::Impl {
     u.cameraPosition = scene.view.position;
     u.light = scene.light;
     u.effects = owner.quality.effects;
+    u.coarse = owner.quality.coarseMeshes;
     if (!owner.quality.shadows) return u;
     const int mapSize = std::clamp(owner.quality.shadowMapSize, 256, 4096);
     const ShadowView view = FitShadowView(scene, mapSize);
@@ -168,6 +170,7 @@ struct Renderer::Impl {
     glPolygonOffset(1.5f, 3.0f);
     gl::PassUniforms shadowPass = u;
     shadowPass.viewProjection = view.viewProjection;
+    shadowPass.coarse = true;  // a shadow's outline shows none of the detail
     meshes.Draw(gl::MeshShading::Shadow, scene, casters, shadowPass, meshCache, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
@@ -192,6 +195,7 @@ struct Renderer::Impl {
     int samples = 1;
     glm::vec4 clear{0.0f};
     float outlineWidth = 1;  // pixels
+    bool outline = true;
   };
 
   /// Draws one side of the HighLight split of `frame`; the texture it leaves.
@@ -205,28 +209,42 @@ struct Renderer::Impl {
     for (const DrawItem& item : frame.items)
       if (item.highlight == layout.highlight && SphereVisible(vp, item.centre, item.radius)) visible.push_back(&item);
 
-    // who is where, for the outline
-    ids.Ensure({.size = layout.size, .depth = true, .depthTexture = true, .colourLinear = false});
-    ids.Bind();
-    glClearColor(0, 0, 0, 0);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SolidState();
-    meshes.Draw(gl::MeshShading::Id, frame, visible, uniforms, meshCache, stats);
-
-    colour.Ensure({.size = layout.size, .samples = layout.samples, .depth = true});
+    // one pass draws the colours and, beside them, who is where for the outline
+    const bool outlined = layout.outline;
+    colour.Ensure({.size = layout.size,
+                   .samples = layout.samples,
+                   .secondFormat = outlined ? static_cast<GLenum>(GL_R16UI) : 0,
+                   .depth = true});
     colour.Bind();
-    glClearColor(layout.clear.r, layout.clear.g, layout.clear.b, layout.clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    colour.DrawInto(true);
+    glClearBufferfv(GL_COLOR, 0, glm::value_ptr(layout.clear));
+    if (outlined) {
+      const GLuint nobody[4] = {0, 0, 0, 0};
+      glClearBufferuiv(GL_COLOR, 1, nobody);
+    }
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
     SolidState();
     meshes.Draw(gl::MeshShading::Colour, frame, visible, uniforms, meshCache, stats);
+    colour.DrawInto(false);
+
+    // the ids and depth, one sample a pixel: the outline reads them, particles test against the depth
+    ids.Ensure({.size = layout.size,
+                .colourFormat = outlined ? static_cast<GLenum>(GL_R16UI) : 0,
+                .depth = true,
+                .depthTexture = true,
+                .colourLinear = false});
+    colour.BlitTo(ids.Framebuffer(), layout.size, true, outlined ? 1 : -1);
+    colour.Bind();
     if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
-    gl::OutlineStyle style;
-    style.colour = owner.outlineColour;
-    style.width = layout.outlineWidth;
-    outline.Draw(ids.ColourTexture(), ids.DepthTexture(), {frame.view.nearPlane, frame.view.farPlane},
-                 frame.view.orthographic, style);
-    ++stats.drawCalls;
+    if (outlined) {
+      gl::OutlineStyle style;
+      style.colour = owner.outlineColour;
+      style.width = layout.outlineWidth;
+      outline.Draw(ids.ColourTexture(), ids.DepthTexture(), {frame.view.nearPlane, frame.view.farPlane},
+                   frame.view.orthographic, style);
+      ++stats.drawCalls;
+    }
 
     resolved.Ensure({.size = layout.size, .depthFrom = &ids});
     colour.BlitTo(resolved.Framebuffer(), layout.size);

@@ -6,6 +6,8 @@ namespace engine::gl {
 
 namespace {
 
+constexpr uint32_t kIdMask = 0xFFFF;  // the id buffer holds 16 bits
+
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aNormal;
@@ -37,12 +39,6 @@ out vec4 outColour;
 void main() { outColour = vec4(1.0); }
 )";
 
-constexpr const char* kIdFragment = R"(
-uniform vec4 uId;
-out vec4 outColour;
-void main() { outColour = uId; }
-)";
-
 constexpr const char* kColourFragment = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -60,7 +56,9 @@ uniform mat4 uShadowMatrix;
 uniform float uShadowTexel;
 uniform float uNormalOffset;
 uniform float uEffects;
-out vec4 outColour;
+uniform uint uId;
+layout(location = 0) out vec4 outColour;
+layout(location = 1) out uvec4 outId;  // who is where, for the outline, when the target has room for it
 
 vec3 Hsv(vec3 c) {
   vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
@@ -105,6 +103,7 @@ float ShadowAt(vec3 world, vec3 n, float facing) {
 }
 
 void main() {
+  outId = uvec4(uId, 0u, 0u, 0u);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 v = normalize(uCamera - vWorld);
@@ -143,8 +142,7 @@ void main() {
 bool MeshPass::Init(std::string* error) {
   const std::string defines = "#define MAX_BONES " + std::to_string(Model::kMaxBones) + "\n";
   return programs[0].Build("mesh shadow", kVertex, kShadowFragment, error, defines) &&
-         programs[1].Build("mesh id", kVertex, kIdFragment, error, defines) &&
-         programs[2].Build("mesh colour", kVertex, kColourFragment, error, defines);
+         programs[1].Build("mesh colour", kVertex, kColourFragment, error, defines);
 }
 
 void MeshPass::Draw(MeshShading shading, const RenderScene& scene, const std::vector<const DrawItem*>& items,
@@ -185,11 +183,8 @@ void MeshPass::Draw(MeshShading shading, const RenderScene& scene, const std::ve
     }
     glUniform4fv(bonesAt, static_cast<GLsizei>(rows.size()), glm::value_ptr(rows[0]));
     glUniform4fv(tintsAt, Model::kMaxSlots, glm::value_ptr(item->tints[0]));
-    if (shading == MeshShading::Id) {
-      const uint32_t id = item->outlineId;
-      glUniform4f(idAt, static_cast<float>(id & 0xFFu) / 255.0f, static_cast<float>((id >> 8) & 0xFFu) / 255.0f, 0, 1);
-    }
     if (shading == MeshShading::Colour) {
+      glUniform1ui(idAt, item->outlineId & kIdMask);
       glUniform4fv(flashAt, 1, glm::value_ptr(item->flash));
       glUniform1f(shadowsOnAt, u.shadows && item->receiveShadows ? 1.0f : 0.0f);
     }
@@ -197,10 +192,11 @@ void MeshPass::Draw(MeshShading shading, const RenderScene& scene, const std::ve
       mirrored = item->mirrored;
       glFrontFace(mirrored ? GL_CCW : GL_CW);
     }
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    const GLsizei count = u.coarse ? mesh.coarseCount : mesh.indexCount;
+    glBindVertexArray(u.coarse ? mesh.coarseArray : mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
-    stats.triangles += mesh.indexCount / 3;
+    stats.triangles += count / 3;
   }
   glFrontFace(GL_CW);
   glBindVertexArray(0);

@@ -12,7 +12,7 @@ namespace {
 constexpr int kMaxRadius = 3;  // pixels the search reaches: a square of 7 x 7 a pixel, within a phone's means
 
 constexpr const char* kFragment = R"(
-uniform sampler2D uIds;
+uniform highp usampler2D uIds;
 uniform highp sampler2D uDepth;
 uniform vec2 uNearFar;
 uniform int uOrthographic;
@@ -23,10 +23,7 @@ uniform vec3 uColour;
 uniform int uRadius;
 out vec4 outColour;
 
-uint IdAt(ivec2 p) {
-  vec2 rg = texelFetch(uIds, p, 0).rg;
-  return uint(rg.r * 255.0 + 0.5) + 256u * uint(rg.g * 255.0 + 0.5);
-}
+uint IdAt(ivec2 p) { return texelFetch(uIds, p, 0).r; }
 float LinearAt(ivec2 p) {
   float w = texelFetch(uDepth, p, 0).r;
   float n = uNearFar.x, f = uNearFar.y;
