@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 
 // What must match for two vertices to weld: the bone they ride on, how they
-// are coloured and lit, and the cell they fall in.
+// are coloured and lit, the way they face (to the nearest axis, so that creases
+// and flat ground keep their light) and the cell they fall in.
 struct CellKey {
   int32_t x, y, z;
-  uint8_t bone, slot, flags, pad;
+  uint8_t bone, slot, flags, facing;
   uint8_t colour[4];
 
   bool operator==(const CellKey& other) const { return std::memcmp(this, &other, sizeof(CellKey)) == 0; }
@@ -37,6 +38,14 @@ struct Cell {
   uint32_t chosen = 0;  // the vertex that stands for the cell
   float chosenDistance = 0;
 };
+
+// The nearest of the six axis directions to a vertex's normal.
+uint8_t FacingOf(const ModelVertex& v) {
+  int axis = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::abs(v.normal[i]) > std::abs(v.normal[axis])) axis = i;
+  return static_cast<uint8_t>(axis * 2 + (v.normal[axis] < 0 ? 1 : 0));
+}
 
 }  // namespace
 
@@ -68,6 +77,7 @@ std::vector<uint32_t> CoarseIndices(const Model& model, float cell) {
     k.bone = v.bone;
     k.slot = v.slot;
     k.flags = v.flags;
+    k.facing = FacingOf(v);
     std::memcpy(k.colour, v.colour, sizeof(k.colour));
     return k;
   };

@@ -1,6 +1,6 @@
 // A plainer level of detail of a model, made by code from whatever the model
 // holds: the vertices that lie close together on one bone, with one colour,
-// tint slot and flags, are welded into one of them, and the triangles that
+// tint slot and flags, facing the same way, are welded into one of them, and the triangles that
 // collapse are dropped. The coarse mesh reuses the model's vertices, so only
 // its indices are new. Drawn on the lowest quality and into the shadow map,
 // where the detail does not show.

@@ -113,6 +113,7 @@ struct Renderer::Impl {
     quads.Draw(ui, split, quadCount, &images, textures, size, stats);
 
     textures.Sweep(&images);
+    quads.Sweep(&images);
     meshCache.Sweep();
     gl::CheckErrors("frame");
     stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();

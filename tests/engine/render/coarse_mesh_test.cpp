@@ -69,7 +69,7 @@ TEST(CoarseMesh, AHeroKeepsItsShapeWithFarFewerTriangles) {
     const auto model = library.Load(path, &error);
     ASSERT_TRUE(model) << error;
     const std::vector<uint32_t> coarse = CoarseIndices(*model);
-    EXPECT_LE(coarse.size() / 3, model->Triangles() / 2) << path;
+    EXPECT_LE(coarse.size() / 3, model->Triangles() * 2 / 3) << path;
     EXPECT_GE(coarse.size() / 3, model->Triangles() / 8) << path;
     // every bone that showed something still does: no limb or piece of gear vanishes
     std::set<int> bonesBefore, bonesAfter;
