@@ -80,9 +80,16 @@ struct Renderer::Impl {
     if (PortraitCache* portraits = world ? world->Service<PortraitCache>() : nullptr)
       DrawPortraits(owner, *portraits, kPortraitsPerFrame);
     const bool has3D = world && GatherScene(*world, size, scene);
+    const size_t quadCount = ui.quads.size();
+    const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
+    // under a quad that hides the whole screen (a loading overlay) nothing shows: neither the world nor the UI below
+    const size_t cover = Cover(ui, split, size);
+    const bool world3D = has3D && cover == kNoCover;
+    const bool high3D = has3D && HasHighlight();
+    if (has3D && !world3D) WarmMeshes();
 
     gl::PassUniforms uniforms;
-    if (has3D) uniforms = DrawShadows(owner);
+    if (world3D || high3D) uniforms = DrawShadows(owner);
 
     BindTarget(target, size);
     glClearColor(owner.background.r, owner.background.g, owner.background.b, owner.background.a);
@@ -92,23 +99,20 @@ struct Renderer::Impl {
     layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
     layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
     layer.outline = owner.quality.outlines;
-    if (has3D) {
+    if (world3D) {
       layer.clear = scene.view.clearColour;
-      const GLuint world3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
+      const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
       BindTarget(target, size);
-      composite.Draw(world3D, false);
+      composite.Draw(drawn, false);
     }
+    quads.Draw(ui, cover == kNoCover ? 0 : cover, split, &images, textures, size, stats);
 
-    const size_t quadCount = ui.quads.size();
-    const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
-    quads.Draw(ui, 0, split, &images, textures, size, stats);
-
-    if (has3D && HasHighlight()) {
+    if (high3D) {
       layer.highlight = true;
       layer.clear = glm::vec4(0.0f);
-      const GLuint high3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
+      const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
       BindTarget(target, size);
-      composite.Draw(high3D, true);
+      composite.Draw(drawn, true);
     }
     quads.Draw(ui, split, quadCount, &images, textures, size, stats);
 
@@ -125,6 +129,32 @@ struct Renderer::Impl {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+
+  static constexpr size_t kNoCover = std::numeric_limits<size_t>::max();
+
+  /// The last of the first `end` quads that hides all of a screen of `size`
+  /// (upright, opaque, untextured and unclipped), or `kNoCover`.
+  static size_t Cover(const DrawList2D& ui, size_t end, glm::ivec2 size) {
+    for (size_t i = end; i-- > 0;) {
+      const Quad2D& q = ui.quads[i];
+      if (q.image != 0 || q.clip >= 0) continue;
+      bool opaque = true;
+      for (const glm::vec4& c : q.colour) opaque = opaque && c.a >= 1.0f;
+      const bool upright = q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y &&
+                           q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x;
+      const glm::vec2 lo = glm::min(q.corners[0], q.corners[2]), hi = glm::max(q.corners[0], q.corners[2]);
+      if (opaque && upright && lo.x <= 0 && lo.y <= 0 && hi.x >= static_cast<float>(size.x) &&
+          hi.y >= static_cast<float>(size.y))
+        return i;
+    }
+    return kNoCover;
+  }
+
+  /// Uploads the meshes of the scene now, while nobody sees it, so that its
+  /// first seen frame does not pay for them.
+  void WarmMeshes() {
+    for (const DrawItem& item : scene.items) meshCache.Get(item.model);
   }
 
   bool HasHighlight() const {
@@ -218,6 +248,8 @@ struct Renderer::Impl {
                    .depth = true});
     colour.Bind();
     colour.DrawInto(true);
+    SolidState();  // the depth mask too: the UI drawn before may have left it off
+    glDisable(GL_SCISSOR_TEST);
     glClearBufferfv(GL_COLOR, 0, glm::value_ptr(layout.clear));
     if (outlined) {
       const GLuint nobody[4] = {0, 0, 0, 0};
@@ -225,7 +257,6 @@ struct Renderer::Impl {
     }
     glClearDepthf(1);
     glClear(GL_DEPTH_BUFFER_BIT);
-    SolidState();
     meshes.Draw(gl::MeshShading::Colour, frame, visible, uniforms, meshCache, stats);
     colour.DrawInto(false);
 

@@ -91,6 +91,45 @@ TEST_F(Scene, TheGpuSkinsAsTheBonesSay) {
   EXPECT_TRUE(Yellow(Pixel(shot, kSize.x / 2 + 56, kSize.y / 2 - 10)));
 }
 
+TEST_F(Scene, AScreenHidingQuadSparesDrawingWhatLiesUnderIt) {
+  Add(kFace);
+  struct Case {
+    const char* what;
+    glm::vec2 at;
+    float alpha;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"an opaque quad over the whole screen", {0, 0}, 1.0f, true},
+      {"one that lets a little through", {0, 0}, 0.98f, false},
+      {"one that leaves a strip uncovered", {0, 2}, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    DrawList2D ui;
+    Quad2D below;  // under the cover: never seen
+    below.corners[0] = {0, 0};
+    below.corners[1] = {8, 0};
+    below.corners[2] = {8, 8};
+    below.corners[3] = {0, 8};
+    below.colour[0] = below.colour[1] = below.colour[2] = below.colour[3] = {1, 0, 0, 1};
+    ui.quads.push_back(below);
+    Quad2D cover;
+    cover.corners[0] = c.at;
+    cover.corners[1] = c.at + glm::vec2(kSize.x, 0);
+    cover.corners[2] = c.at + glm::vec2(kSize);
+    cover.corners[3] = c.at + glm::vec2(0, kSize.y);
+    for (auto& colour : cover.colour) colour = {0.2f, 0.3f, 0.4f, c.alpha};
+    ui.quads.push_back(cover);
+    const Image shot = Shot(ui);
+    EXPECT_TRUE(Near(Pixel(shot, kSize.x / 2, kSize.y / 2), {0.2f, 0.3f, 0.4f, 1}, c.hides ? 1 : 255)) << c.what;
+    if (c.hides) {
+      EXPECT_EQ(renderer->Stats().triangles, 2) << c.what << ": the world and the quad beneath are not drawn";
+    } else {
+      EXPECT_GT(renderer->Stats().triangles, 4) << c.what << ": the world shows through, so it is drawn";
+    }
+  }
+}
+
 TEST_F(Scene, HighLightObjectsDrawBetweenTheTwoPartsOfTheUi) {
   Add(kFace, {-1.2f, 0, 0});
   MeshRenderer& lifted = Add(kFace, {1.2f, 0, 0});
