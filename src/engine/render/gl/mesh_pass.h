@@ -1,7 +1,8 @@
 // Draws the meshes of a frame in one of two ways: into the shadow map (depth
 // only), or in colour with the toon light, writing at the same time each
 // mesh's outline id into the target's second colour buffer (who is where, for
-// the outline) when it has one. One draw call for each mesh and way.
+// the outline) when it has one. Items of one model drawn the same way round
+// share a call (instanced) as far as the uniform rows hold their bones.
 #pragma once
 
 #include <string>
@@ -40,6 +41,7 @@ class MeshPass {
  private:
   ShaderProgram programs[2];
   std::vector<glm::vec4> rows;
+  std::vector<const DrawItem*> order;
 };
 
 }  // namespace engine::gl
