@@ -31,7 +31,8 @@ namespace {
 constexpr float kReferenceHeight = 960;      // the screen height `outlineWidth` is given for
 constexpr float kNormalOffsetTexels = 1.5f;  // how far shadow lookups step out along the normal
 constexpr float kMinScale = 0.25f;
-constexpr int kPortraitsPerFrame = 4;  // the rest wait for later frames
+constexpr int kPortraitsPerFrame = 4;    // of those on screen: the rest wait for later frames
+constexpr int kUnseenPortraitEvery = 4;  // frames: portraits not on screen yet are drawn one at a time, so often
 constexpr int kPortraitSamples = 4;
 constexpr float kPortraitOutline = 1.0f / 110.0f;  // outline width against the portrait's height
 constexpr float kPortraitDistance = 6.0f;
@@ -66,6 +67,8 @@ struct Renderer::Impl {
   RenderStats stats;
   std::vector<const DrawItem*> visible;
   std::vector<const DrawItem*> casters;
+  std::vector<ImageId> shownImages;  // by the frame's UI, sorted
+  int framesSinceUnseenPortrait = 0;
   GLint maxSamples = 1;
 
   bool Init(std::string* error) {
@@ -78,7 +81,7 @@ struct Renderer::Impl {
     const auto started = std::chrono::steady_clock::now();
     stats = {};
     if (PortraitCache* portraits = world ? world->Service<PortraitCache>() : nullptr)
-      DrawPortraits(owner, *portraits, kPortraitsPerFrame);
+      DrawQueuedPortraits(owner, *portraits, ui);
     const bool has3D = world && GatherScene(*world, size, scene);
     const size_t quadCount = ui.quads.size();
     const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
@@ -284,6 +287,23 @@ struct Renderer::Impl {
     if (frame.particles)
       sprites.DrawParticles(*frame.particles, layout.highlight, frame.view, &images, textures, stats);
     return resolved.ColourTexture();
+  }
+
+  /// The portraits `ui` shows first, a few a frame; when none of those wait,
+  /// one of the rest every few frames.
+  void DrawQueuedPortraits(const Renderer& owner, PortraitCache& cache, const DrawList2D& ui) {
+    shownImages.clear();
+    for (const Quad2D& quad : ui.quads) shownImages.push_back(quad.image);
+    std::sort(shownImages.begin(), shownImages.end());
+    const auto shown = [this](ImageId id) { return std::binary_search(shownImages.begin(), shownImages.end(), id); };
+    ImageId id = 0;
+    Portrait portrait;
+    int drawn = 0;
+    for (; drawn < kPortraitsPerFrame && cache.TakeShown(shown, id, portrait); ++drawn) {
+      Image image = DrawPortrait(owner, portrait);
+      if (!image.rgba.empty()) images.Replace(id, std::move(image));
+    }
+    if (drawn == 0 && framesSinceUnseenPortrait++ % kUnseenPortraitEvery == 0) DrawPortraits(owner, cache, 1);
   }
 
   /// Draws up to `most` queued portraits into their images.

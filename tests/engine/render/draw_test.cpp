@@ -226,4 +226,30 @@ TEST_F(Scene, PortraitsAreDrawnOnceIntoTheirImages) {
   EXPECT_EQ(Pixel(image, 1, 1).a, 0) << "the background stays clear";
 }
 
+TEST_F(Scene, PortraitsOnScreenAreDrawnBeforeTheRest) {
+  PortraitCache portraits(images);
+  world.Provide(&portraits);
+  std::string error;
+  Portrait face;
+  face.model = BuildModelFromText("face", kFace, &error);
+  face.size = {32, 32};
+  const ImageId unseen = portraits.Get("unseen", face);
+  const ImageId seen = portraits.Get("seen", face);
+  DrawList2D ui;
+  Quad2D card;
+  const glm::vec2 corners[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+  for (int k = 0; k < 4; ++k) {
+    card.corners[k] = corners[k];
+    card.uv[k] = corners[k] / 32.0f;
+  }
+  card.image = seen;
+  ui.quads.push_back(card);
+  Shot(ui);
+  EXPECT_EQ(Pixel(*images.Find(seen), 16, 25).a, 255) << "drawn at once, though queued last";
+  EXPECT_EQ(Pixel(*images.Find(unseen), 16, 25).a, 0) << "waits while portraits on screen are drawn";
+  for (int frame = 0; frame < 8 && portraits.Pending() > 0; ++frame) Shot(ui);
+  EXPECT_EQ(portraits.Pending(), 0u) << "drawn a few frames later all the same";
+  EXPECT_EQ(Pixel(*images.Find(unseen), 16, 25).a, 255);
+}
+
 }  // namespace
