@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -34,6 +35,7 @@ class OutlinePass {
  private:
   ShaderProgram program;
   GLuint emptyArray = 0;
+  std::vector<float> distanceOf;  // of the search's offsets, nearest first
 };
 
 }  // namespace engine::gl
