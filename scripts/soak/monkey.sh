@@ -3,18 +3,20 @@
 # undefined-behaviour sanitizers, split over seeds, half of them from a new
 # player and half from a late one. A failure prints its seed and action number
 # (replay with quorbel-monkey --seed N --actions M [--late]) and fails the run.
+# It runs on the `soak` preset: the same sanitizers on an optimised build, some
+# six times the actions a second of the unoptimised `asan` one.
 #   scripts/soak/monkey.sh [TOTAL_ACTIONS] [ACTIONS_PER_SEED]
 set -euo pipefail
 source "$(dirname "$0")/../setup.sh"
 total=${1:-1000000}
 per_seed=${2:-10000}
 jobs=${QUORBEL_SOAK_JOBS:-$(($(nproc) / 2))}
-quorbel_build asan
+quorbel_build soak
 command -v llvm-symbolizer >/dev/null && export ASAN_SYMBOLIZER_PATH=${ASAN_SYMBOLIZER_PATH:-$(command -v llvm-symbolizer)}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QUORBEL_ASSETS=$QUORBEL_ROOT/assets
-monkey=$QUORBEL_ROOT/build/asan/quorbel-monkey
+monkey=$QUORBEL_ROOT/build/soak/quorbel-monkey
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 

@@ -69,6 +69,10 @@ std::string FactionBoard::GetBoardHeroFormation() const {
   return WriteFormation(entries);
 }
 
+bool FactionBoard::IsIntact() const {
+  return IsAlive() && std::all_of(listHeros.begin(), listHeros.end(), [](const auto& ref) { return ref.Get(); });
+}
+
 engine::Task<engine::Ref<MergeHero>> FactionBoard::AddRandomFreeMergeItem(std::string heroId) {
   if (IsFull()) co_return engine::Ref<MergeHero>{};
   const Seat seat = GetFreePosOnGameBoard();

@@ -50,6 +50,9 @@ class FactionBoard final : public LevelItem {
   /// hero of `heroFormations` for `side`, one after the other.
   engine::Task<> InitGameBoard(std::string heroFormations, FactionSide side);
   std::string GetBoardHeroFormation() const;
+  /// Whether every hero the board lists is still alive: not so while a scene
+  /// is being torn down, when a formation read from it would be short.
+  bool IsIntact() const;
   /// A new hero of the player's side on a random free seat; none when full.
   engine::Task<engine::Ref<MergeHero>> AddRandomFreeMergeItem(std::string heroId);
   /// A new hero of the player's side on the given seat (the tutorial's);

@@ -78,6 +78,9 @@ class RangedHero;
 class HeroHPBar;
 class HeroGoldBar;
 class HeroBars;
+namespace Rewards {
+class DailyReward;
+}
 
 class Level : public Base::LevelGeneric<Level, LevelItem> {
  public:
@@ -161,6 +164,9 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// save then holds both and the emptied list. Once the fight has begun it
   /// does nothing: they wait in the profile for the next load.
   engine::Task<> AddTemporaryHeroesToBoard();
+  /// Whichever way the daily popup opens, the heroes of the chest claimed in it
+  /// are set out on the board when its chest popup closes.
+  void PlaceChestHeroesWhenDailyCloses(Rewards::DailyReward& daily);
   /// What the flow asks once the level stands (virtual hook for kinds of level).
   virtual void FinishLoadData() {}
   /// The controls shown when the level becomes playable.

@@ -48,7 +48,10 @@ void Level::OnApplicationPause(bool paused) {
 }
 
 void Level::OnDestroy() {
-  if (IsSavePending()) SaveHeroFormation();
+  // The scene's children go first: once the board's heroes have, the board
+  // would save short, so a change made while leaving stays unsaved instead.
+  const FactionBoard* ours = factionBoardOur.Get();
+  if (IsSavePending() && ours && ours->IsIntact()) SaveHeroFormation();
 }
 
 engine::Task<> Level::LoadLevel() {

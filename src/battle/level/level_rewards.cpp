@@ -42,6 +42,13 @@ void Level::CheckUnlockOfflineAndDaily() {
   if (daily && !daily->IsUnlocked && hub->ShouldActiveDailyReward()) daily->IsUnlocked = true;
 }
 
+void Level::PlaceChestHeroesWhenDailyCloses(Rewards::DailyReward& daily) {
+  const engine::Ref<Level> self(this);
+  daily.nextPopupOnHide = [self] {
+    if (Level* level = self.Get()) level->Run(level->AddTemporaryHeroesToBoard());
+  };
+}
+
 void Level::CheckShouldShowDailyReward() {
   engine::World& world = GetWorld();
   GameMaster* hub = Hub();
@@ -50,10 +57,7 @@ void Level::CheckShouldShowDailyReward() {
   if (!hub || !daily || !flow || !daily->IsInitialized() || !hub->ShouldActiveDailyReward()) return;
   if (daily->Owner().Get<DailyShownThisRun>() || !daily->IsRewardReady(daily->Now())) return;
   daily->Owner().Add<DailyShownThisRun>();
-  const engine::Ref<Level> self(this);
-  daily->nextPopupOnHide = [self] {
-    if (Level* level = self.Get()) level->Run(level->AddTemporaryHeroesToBoard());
-  };
+  PlaceChestHeroesWhenDailyCloses(*daily);
   flow->ShowPopup(std::string(Tervalo::GameFramework::UI::UINameConstants::DailyReward));
 }
 

@@ -20,6 +20,7 @@
 #include "battle/pool/vfx_base.h"
 #include "content/heroes/battle_parts.h"
 #include "content/heroes/bonus_boss_template.h"
+#include "content/heroes/turn_to_camera.h"
 #include "content/meadow.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/assets.h"
@@ -175,6 +176,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
   model.transform.localScale = glm::vec3(shown);
   model.Add<engine::Animator>().UseController(controller);
   model.Add<ModelScript>().mergeHero = &hero;
+  model.Add<TurnToCamera>().hero = &hero;
   hero.bodyHero = &model;
   engine::GameObject& hit = root.CreateChild("hit");
   hit.transform.localPosition = {0, 0.55f * top * shown, 0};

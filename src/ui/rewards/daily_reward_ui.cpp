@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/level/level.h"
 #include "core/hub/game_master.h"
 #include "core/profile/user_profile.h"
 #include "core/rewards/chest.h"
@@ -288,10 +289,11 @@ void BtnDailyReward::Update(float) {
 }
 
 void BtnDailyReward::OnPressedButton() {
-  const Rewards::DailyReward* daily = FindDaily(GetWorld());
+  Rewards::DailyReward* daily = FindDaily(GetWorld());
   if (!daily || !daily->IsInitialized()) return;
   auto* views = GetWorld().Service<engine::ViewManager>();
   if (!views || views->IsQueued(Names::DailyReward)) return;  // a second press while it opens
+  if (Level* level = GetWorld().FindObjectOfType<Level>()) level->PlaceChestHeroesWhenDailyCloses(*daily);
   views->ShowPopup(Names::DailyReward);
   const GameMaster* hub = Hub(GetWorld());
   gf::AnalyticsHelper::LogEvent("click_daily_reward",

@@ -167,6 +167,27 @@ TEST(BonusGame, AFightWonLostOrOutOfTimePaysWhatItEarnedAndLeadsBackToTheWait) {
   }
 }
 
+// A hero dragged while the bonus level loads, its save still waiting when the
+// main scene is torn down (children first): the saved board stays whole, and
+// the bonus level fights with it.
+TEST(BonusGame, AHeroDraggedAsTheBonusLevelLoadsLeavesTheBoardWhole) {
+  Install install;
+  install.SetRemoteConfig(R"({"GameParams": {"BonusLevel": )" + std::to_string(kBonusOpens) + "}}");
+  Prepare(install, kBonusOpens, "M6|1_M6|6_M0|11");
+  GameRun run(install);
+  ASSERT_TRUE(run.WaitForStart());
+  CloseDailyReward(run);
+  Json state = WaitFor(run, 5, [](const Json& s) { return HasControl(s, "bonus"); });
+  ASSERT_TRUE(HasControl(state, "bonus"));
+  run.Do("tap bonus");
+  run.Do("drag 1 2");
+  state = WaitFor(run, 10, [](const Json& s) { return s["bonus"] == true && HasPopup(s, "BonusWarning"); });
+  ASSERT_EQ(state["bonus"], true);
+  const std::string fought = LastEvent(install, "bonus_start")["params"]["formation"];
+  EXPECT_EQ(fought.size(), std::string("M6|1_M6|6_M0|11").size()) << fought;
+  EXPECT_EQ(run.Hub().GetUserProfile().AlliesFormations(), fought);
+}
+
 /// The fairy's look as the scene shows it.
 std::string FairyLook(GameRun& run) {
   const auto* level = run.Find<Quorbel::Level>();

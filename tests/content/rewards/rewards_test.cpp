@@ -116,6 +116,28 @@ TEST(Rewards, AChestsHeroesJoinThoseWaitingAndReachTheBoardOnce) {
   EXPECT_EQ(again.Hub().GetUserProfile().InGameCurrency(), gold);
 }
 
+// The popup that opens by itself is closed, and the chest claimed later from
+// the HUD's button: its heroes still reach the board when the chest closes.
+TEST(Rewards, AChestClaimedFromTheButtonPlacesItsHeroes) {
+  Install install;
+  install.SetRemoteConfig(kChestRemote);
+  GameRun game(install);
+  ASSERT_TRUE(game.WaitForStart());
+  Json state = game.Do("wait 1");
+  ASSERT_TRUE(HasControl(state, "day:1")) << state.dump();
+  const int before = Count(state["ours"], "M0");
+  game.Do("tap close");
+  game.Do("wait 1");
+  game.Do("tap daily");
+  game.Do("wait 1");
+  game.Do("tap day:1");
+  game.Do("wait 2");
+  state = OpenChest(game);
+  EXPECT_TRUE(state["popups"].empty()) << state.dump();
+  EXPECT_EQ(Count(state["ours"], "M0") + static_cast<int>(state["storage"].size()), before + 2) << state.dump();
+  EXPECT_TRUE(game.Hub().GetUserProfile().TemporaryHeroes().empty());
+}
+
 TEST(Rewards, OfflineGoldCollectedAndDoubledWithRemindersAndAFailedAd) {
   Install install;
   install.SetRemoteConfig(R"({"DailyRewardLevel": 1})");
