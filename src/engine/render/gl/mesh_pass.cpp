@@ -10,7 +10,11 @@ namespace {
 
 constexpr uint32_t kIdMask = 0xFFFF;              // the id buffer holds 16 bits
 constexpr int kExtraRows = Model::kMaxSlots + 2;  // an instance's rows after its bones: tints, flash, id and shadows
-constexpr int kRows = Model::kMaxBones * 3 + kExtraRows;  // room for one model of the most bones
+// Rows of the vertex shader's block: five heroes of twelve bones a call, and
+// room for one model of the most bones; with the few other uniforms within the
+// 256 vectors every GLES 3 device has.
+constexpr int kRows = 240;
+static_assert(kRows >= Model::kMaxBones * 3 + kExtraRows);
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPosition;
