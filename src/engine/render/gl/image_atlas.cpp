@@ -39,6 +39,7 @@ void ImageAtlas::Empty() {
     page.top = kWhite;
   }
   entries.clear();
+  packedArea = 0;
   ++emptied;
 }
 
@@ -127,6 +128,7 @@ ImageAtlas::Place ImageAtlas::Find(const ImageStore* images, ImageId id, int pag
     Empty();
     if (!Pack(size + 2 * kBorder, entry.page, at)) return {};
   }
+  packedArea += static_cast<int64_t>(size.x + 2 * kBorder) * (size.y + 2 * kBorder);
   entry.at = at + kBorder;
   entry.size = size;
   entry.version = image->version;
@@ -135,7 +137,16 @@ ImageAtlas::Place ImageAtlas::Find(const ImageStore* images, ImageId id, int pag
 }
 
 void ImageAtlas::Sweep(const ImageStore* images) {
+  const size_t before = entries.size();
   std::erase_if(entries, [images](const auto& item) { return !images || !images->Find(item.first); });
+  if (entries.size() == before) return;
+  // the places of images gone are not reused one by one: once they are most of
+  // what was packed, the pages start again, and the live images are packed anew as they are asked for
+  int64_t live = 0;
+  for (const auto& [id, entry] : entries)
+    live += static_cast<int64_t>(entry.size.x + 2 * kBorder) * (entry.size.y + 2 * kBorder);
+  constexpr int64_t kWorthEmptying = static_cast<int64_t>(kPageSize) * kPageSize / 4;
+  if (packedArea > kWorthEmptying && live * 2 < packedArea) Empty();
 }
 
 }  // namespace engine::gl

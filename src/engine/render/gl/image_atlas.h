@@ -4,10 +4,11 @@
 // a one-texel border of its own edge texels round it, so that filtering at its
 // edge reads what clamping would. A page also holds a white block for quads
 // without an image. An image that changes is uploaded again into its place when
-// its size is the same; when the pages are full they are emptied and refilled
-// as images are asked for.
+// its size is the same; when the pages are full, or most of what they hold is
+// of images gone, they are emptied and refilled as images are asked for.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +72,7 @@ class ImageAtlas {
 
   std::vector<Page> pages;
   std::unordered_map<ImageId, Entry> entries;
+  int64_t packedArea = 0;  // texels packed since the pages were last emptied
   int emptied = 0;
 };
 
