@@ -21,9 +21,10 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 seeds=$(((total + per_seed - 1) / per_seed))
-echo "monkey: $total actions over $seeds seeds, $jobs at a time"
+first=${QUORBEL_SOAK_FIRST_SEED:-1}  # to go on from a seed after the earlier ones held
+echo "monkey: $total actions over $seeds seeds from seed $first, $jobs at a time"
 # Seed s plays from a late player when s is even.
-seq 1 "$seeds" | xargs -P "$jobs" -I{} bash -c '
+seq "$first" $((first + seeds - 1)) | xargs -P "$jobs" -I{} bash -c '
   s={}; late=""; [ $((s % 2)) -eq 0 ] && late=--late
   "$0" --seed "$s" --actions "$1" $late >"$2/$s.log" 2>&1 || { cat "$2/$s.log"; exit 255; }
   tail -1 "$2/$s.log" | grep -v FAILED || true' "$monkey" "$per_seed" "$logs"

@@ -84,6 +84,24 @@ TEST(MonkeyChecks, HeroesChangeOnlyByPurchaseMergeRewardOrTheFight) {
   Snapshot later = Settled("M1|2", 90);
   later.time = 3;
   EXPECT_NE(reward.Observe(later, false), "") << "a restart lost the stored hero";
+
+  // A chest's heroes land one by one once its popup has gone, what finds no
+  // seat into storage last; a hero long after is no chest's.
+  HeroLedger chest;
+  EXPECT_EQ(chest.Observe(Settled("M1|2", 90), false), "");
+  Snapshot open = Settled("M1|2", 90);
+  open.popups = {"OpenRewardPopup"};
+  open.time = 1;
+  EXPECT_EQ(chest.Observe(open, false), "");
+  Snapshot seated = Settled("M1|2_M4|3", 90);
+  seated.time = 1.5;
+  EXPECT_EQ(chest.Observe(seated, false), "");
+  Snapshot stored = Settled("M1|2_M4|3", 90, {"M4"});
+  stored.time = 2;
+  EXPECT_EQ(chest.Observe(stored, false), "") << "the chest's second hero, stored after the first";
+  Snapshot longAfter = Settled("M1|2_M4|3_M4|9", 90, {"M4"});
+  longAfter.time = 9;
+  EXPECT_NE(chest.Observe(longAfter, false), "");
 }
 
 TEST(KillChecks, ARestartFindsTheLastRestAWinSinceOrWhatTheCutCommandWon) {

@@ -13,9 +13,10 @@ namespace monkey {
 
 namespace {
 
-constexpr int kSeats = 15;             // the player's board: 5 x 3
-constexpr int kTopRank = 11;           // the last hero of each chain
-constexpr double kMergeLanding = 2.0;  // seconds a merged hero may take to land
+constexpr int kSeats = 15;              // the player's board: 5 x 3
+constexpr int kTopRank = 11;            // the last hero of each chain
+constexpr double kMergeLanding = 2.0;   // seconds a merged hero may take to land
+constexpr double kRewardLanding = 3.0;  // seconds a reward's heroes may take to land once its popup goes
 constexpr int64_t kGoldLimit = std::numeric_limits<int32_t>::max();
 constexpr int kLastTutorialLevel = 2;
 // The board saves this long after its last change, each change putting the save off again.
@@ -139,9 +140,15 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
   if (!state.Settled()) {
     const bool boardAtRest = state.phase == "DragItem" || state.phase == "WaitStart";
     if (!boardAtRest || state.game != "RUNNING" || state.bonus) fightSince = true;
-    if (!state.popups.empty() || state.ad) rewardSince = true;
+    if (!state.popups.empty() || state.ad) {
+      rewardSince = true;
+      rewardSeen = state.time;
+    }
     return {};
   }
+  // A chest's heroes take seats one by one once its popup has closed, and what
+  // finds no seat goes to storage after them.
+  const bool rewardLanding = rewardSeen && state.time - *rewardSeen < kRewardLanding;
   const int64_t worth = HeroWorth(state);
   std::string fault;
   if (settledWorth) {
@@ -156,7 +163,7 @@ std::string HeroLedger::Observe(const Snapshot& state, bool restarted) {
       if (state.time - *lossSince < kMergeLanding) return {};
       fault = fightSince ? "heroes were lost across a fight or a level load (worth " + change + ")"
                          : "heroes were lost (worth " + change + ")";
-    } else if (worth > *settledWorth && !fightSince && !rewardSince) {
+    } else if (worth > *settledWorth && !fightSince && !rewardSince && !rewardLanding) {
       // After a fight, its restore gives back what stood before and a chest may add to it.
       if (purchases == 0) fault = "heroes appeared with no purchase or reward (worth " + change + ")";
       if (purchases > 0) --purchases;
@@ -212,8 +219,8 @@ RestartFound JudgeRestart(const Kept& found, const LifeBeforeKill& life) {
   // Steps that each stood less than the save's delay may all have gone unsaved
   // (a purchase and the drag after it); one that stood longer was saved.
   if (life.stood.size() == settled.size())
-    for (size_t i = settled.size() - 1; i-- > 0 && life.stood[i + 1] < kSaveDelay;)
-      if (found == settled[i]) return RestartFound::UnsavedRun;
+    for (size_t i = settled.size() - 1; i > 0 && life.stood[i] < kSaveDelay; --i)
+      if (found == settled[i - 1]) return RestartFound::UnsavedRun;
   // The life went on past its last settled state, and the profile kept the
   // level and gold of a state answered since; its heroes are the settled ones,
   // or more where a chest or a reward came between.

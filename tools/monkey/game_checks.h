@@ -78,10 +78,11 @@ class HeroLedger {
   std::optional<int64_t> settledGold;
   std::optional<int64_t> lastGold;  // in the last state that had gold
   bool restartedSince = false;
-  std::optional<double> lossSince;  // the time a lower worth was first seen, while it lasts
-  int purchases = 0;                // spends since the last settled state, each may add a hero
-  bool fightSince = false;          // a fight, a result, a level load or a start came between
-  bool rewardSince = false;         // a popup or an ad came between: chests and rewards pay heroes
+  std::optional<double> lossSince;   // the time a lower worth was first seen, while it lasts
+  int purchases = 0;                 // spends since the last settled state, each may add a hero
+  bool fightSince = false;           // a fight, a result, a level load or a start came between
+  bool rewardSince = false;          // a popup or an ad came between: chests and rewards pay heroes
+  std::optional<double> rewardSeen;  // the last time a popup or an ad was up: its heroes land after it
 };
 
 /// What the profile keeps of a state: compared between the answers before a
