@@ -270,7 +270,8 @@ class MasterSource final : public HeroDatabaseSource {
 constexpr float kScreenDpi = 320;
 constexpr float kDpiFactorScale = 1000;  // the presets hand over density / 1000
 constexpr float kLowestResolution = 0.25f;
-constexpr int kMultisampling = 4;  // at full resolution
+constexpr int kMultisampling = 4;    // at full resolution
+constexpr float kCoarseFrom = 0.5f;  // at this share of full resolution and below, models draw their coarse meshes
 
 class RenderDisplay final : public DisplaySettings {
  public:
@@ -287,6 +288,7 @@ class RenderDisplay final : public DisplaySettings {
     // is the share of full resolution the 3D pass gets.
     quality.resolutionScale = std::clamp(factor * kDpiFactorScale / kScreenDpi, kLowestResolution, 1.0f);
     quality.msaaSamples = quality.resolutionScale >= 1.0f ? kMultisampling : 1;
+    quality.coarseMeshes = quality.resolutionScale <= kCoarseFrom;
   }
   float ResolutionDpiFactor() const override { return dpiFactor; }
   bool ShadowsOn() const override { return quality.shadows; }

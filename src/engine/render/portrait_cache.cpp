@@ -43,4 +43,15 @@ bool PortraitCache::TakeNext(ImageId& image, Portrait& portrait) {
   return false;
 }
 
+bool PortraitCache::TakeShown(const std::function<bool(ImageId)>& shown, ImageId& image, Portrait& portrait) {
+  for (auto it = queue.begin(); it != queue.end(); ++it) {
+    if (!shown(it->first) || !images.Find(it->first) || !it->second.model) continue;
+    image = it->first;
+    portrait = std::move(it->second);
+    queue.erase(it);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -1,11 +1,13 @@
 // Portraits of models for cards, slots and chests: a model, posed and tinted,
 // drawn into an image of the `ImageStore` on first use and kept under a key.
-// Asking gives the image id at once; the renderer fills it in at its next
-// frame (a few a frame), so the game runs the same with no GPU, only with
-// blank portraits.
+// Asking gives the image id at once; the renderer fills it in soon after: at
+// once (a few a frame) when the UI shows it, else one now and then, so that
+// portraits nobody looks at yet do not slow the frames that are seen. The
+// game runs the same with no GPU, only with blank portraits.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +45,8 @@ class PortraitCache {
 
   /// For the renderer: the next queued portrait and the image it goes into.
   bool TakeNext(ImageId& image, Portrait& portrait);
+  /// The same, for the first queued portrait whose image `shown` says is on screen.
+  bool TakeShown(const std::function<bool(ImageId)>& shown, ImageId& image, Portrait& portrait);
 
  private:
   ImageStore& images;

@@ -16,7 +16,13 @@ bool ClippedAway(const DrawList2D& list, int clip) {
 }  // namespace
 
 std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t end) {
+  return BatchQuads(list, begin, end, [&list](size_t i) { return list.quads[i].image; });
+}
+
+std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t end,
+                                  const std::function<uint32_t(size_t)>& textureOf) {
   std::vector<QuadBatch> batches;
+  uint32_t texture = 0;
   end = std::min(end, list.quads.size());
   for (size_t i = begin; i < end; ++i) {
     const Quad2D& quad = list.quads[i];
@@ -24,12 +30,13 @@ std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t e
     if (ClippedAway(list, quad.clip)) continue;
     if (!batches.empty()) {
       QuadBatch& last = batches.back();
-      if (last.first + last.count == i && last.image == quad.image && last.clip == clip &&
+      if (last.first + last.count == i && texture == textureOf(i) && last.clip == clip &&
           last.count < kMaxQuadsPerBatch) {
         ++last.count;
         continue;
       }
     }
+    texture = textureOf(i);
     batches.push_back({.first = i, .count = 1, .image = quad.image, .clip = clip});
   }
   return batches;

@@ -1,9 +1,12 @@
 // How the 2D quads of a draw list go to the GPU: runs of consecutive quads that
-// share an image and a clip rectangle become one draw call. Order is kept, so
+// share an image (or the texture their images are packed into) and a clip
+// rectangle become one draw call. Order is kept, so
 // what the UI put on top stays on top.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/draw_list_2d.h"
@@ -23,5 +26,9 @@ constexpr size_t kMaxQuadsPerBatch = 16383;
 /// The batches of quads [begin, end) of `list`. Quads clipped to an empty
 /// rectangle are left out.
 std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t end);
+/// The same, where quads share a batch when `textureOf` (of a quad's index in
+/// the list) is the same; a batch's `image` is its first quad's.
+std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t end,
+                                  const std::function<uint32_t(size_t)>& textureOf);
 
 }  // namespace engine

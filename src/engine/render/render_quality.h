@@ -10,6 +10,8 @@ struct RenderQuality {
   float resolutionScale = 1;  // size of the 3D pass against the screen, 0.25..1; the UI stays sharp
   bool effects = true;        // the faint rim light and the hard highlights on glossy parts
   int shadowMapSize = 2048;   // texels a side
+  bool outlines = true;       // the dark line round silhouettes
+  bool coarseMeshes = false;  // every model drawn by its coarse mesh (the shadow map always is)
 };
 
 }  // namespace engine

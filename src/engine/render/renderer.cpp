@@ -31,7 +31,8 @@ namespace {
 constexpr float kReferenceHeight = 960;      // the screen height `outlineWidth` is given for
 constexpr float kNormalOffsetTexels = 1.5f;  // how far shadow lookups step out along the normal
 constexpr float kMinScale = 0.25f;
-constexpr int kPortraitsPerFrame = 4;  // the rest wait for later frames
+constexpr int kPortraitsPerFrame = 4;    // of those on screen: the rest wait for later frames
+constexpr int kUnseenPortraitEvery = 4;  // frames: portraits not on screen yet are drawn one at a time, so often
 constexpr int kPortraitSamples = 4;
 constexpr float kPortraitOutline = 1.0f / 110.0f;  // outline width against the portrait's height
 constexpr float kPortraitDistance = 6.0f;
@@ -53,8 +54,8 @@ struct Renderer::Impl {
   gl::CompositePass composite;
   /// The buffers one 3D layer is drawn through.
   struct LayerTargets {
-    gl::RenderTarget ids;       // who is where, for the outline; its depth serves particles too
-    gl::RenderTarget colour;    // multisampled
+    gl::RenderTarget colour;    // colours and outline ids, multisampled
+    gl::RenderTarget ids;       // the ids and depth resolved: for the outline, and depth for particles
     gl::RenderTarget resolved;  // what the layer leaves
   };
   gl::RenderTarget offscreen, shadowMap;
@@ -66,6 +67,8 @@ struct Renderer::Impl {
   RenderStats stats;
   std::vector<const DrawItem*> visible;
   std::vector<const DrawItem*> casters;
+  std::vector<ImageId> shownImages;  // by the frame's UI, sorted
+  int framesSinceUnseenPortrait = 0;
   GLint maxSamples = 1;
 
   bool Init(std::string* error) {
@@ -78,11 +81,18 @@ struct Renderer::Impl {
     const auto started = std::chrono::steady_clock::now();
     stats = {};
     if (PortraitCache* portraits = world ? world->Service<PortraitCache>() : nullptr)
-      DrawPortraits(owner, *portraits, kPortraitsPerFrame);
+      DrawQueuedPortraits(owner, *portraits, ui);
     const bool has3D = world && GatherScene(*world, size, scene);
+    const size_t quadCount = ui.quads.size();
+    const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
+    // under a quad that hides the whole screen (a loading overlay) nothing shows: neither the world nor the UI below
+    const size_t cover = Cover(ui, split, size);
+    const bool world3D = has3D && cover == kNoCover;
+    const bool high3D = has3D && HasHighlight();
+    if (has3D && !world3D) WarmMeshes();
 
     gl::PassUniforms uniforms;
-    if (has3D) uniforms = DrawShadows(owner);
+    if (world3D || high3D) uniforms = DrawShadows(owner);
 
     BindTarget(target, size);
     glClearColor(owner.background.r, owner.background.g, owner.background.b, owner.background.a);
@@ -91,27 +101,26 @@ struct Renderer::Impl {
     layer.size = ScaledSize(owner, size);
     layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
     layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
-    if (has3D) {
+    layer.outline = owner.quality.outlines;
+    if (world3D) {
       layer.clear = scene.view.clearColour;
-      const GLuint world3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
+      const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
       BindTarget(target, size);
-      composite.Draw(world3D, false);
+      composite.Draw(drawn, false);
     }
+    quads.Draw(ui, cover == kNoCover ? 0 : cover, split, &images, textures, size, stats);
 
-    const size_t quadCount = ui.quads.size();
-    const size_t split = ui.layerBreak < 0 ? quadCount : std::min(quadCount, static_cast<size_t>(ui.layerBreak));
-    quads.Draw(ui, 0, split, &images, textures, size, stats);
-
-    if (has3D && HasHighlight()) {
+    if (high3D) {
       layer.highlight = true;
       layer.clear = glm::vec4(0.0f);
-      const GLuint high3D = DrawLayer(owner, scene, uniforms, layer, frameTargets);
+      const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
       BindTarget(target, size);
-      composite.Draw(high3D, true);
+      composite.Draw(drawn, true);
     }
     quads.Draw(ui, split, quadCount, &images, textures, size, stats);
 
     textures.Sweep(&images);
+    quads.Sweep(&images);
     meshCache.Sweep();
     gl::CheckErrors("frame");
     stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
@@ -123,6 +132,32 @@ struct Renderer::Impl {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+
+  static constexpr size_t kNoCover = std::numeric_limits<size_t>::max();
+
+  /// The last of the first `end` quads that hides all of a screen of `size`
+  /// (upright, opaque, untextured and unclipped), or `kNoCover`.
+  static size_t Cover(const DrawList2D& ui, size_t end, glm::ivec2 size) {
+    for (size_t i = end; i-- > 0;) {
+      const Quad2D& q = ui.quads[i];
+      if (q.image != 0 || q.clip >= 0) continue;
+      bool opaque = true;
+      for (const glm::vec4& c : q.colour) opaque = opaque && c.a >= 1.0f;
+      const bool upright = q.corners[0].y == q.corners[1].y && q.corners[2].y == q.corners[3].y &&
+                           q.corners[0].x == q.corners[3].x && q.corners[1].x == q.corners[2].x;
+      const glm::vec2 lo = glm::min(q.corners[0], q.corners[2]), hi = glm::max(q.corners[0], q.corners[2]);
+      if (opaque && upright && lo.x <= 0 && lo.y <= 0 && hi.x >= static_cast<float>(size.x) &&
+          hi.y >= static_cast<float>(size.y))
+        return i;
+    }
+    return kNoCover;
+  }
+
+  /// Uploads the meshes of the scene now, while nobody sees it, so that its
+  /// first seen frame does not pay for them.
+  void WarmMeshes() {
+    for (const DrawItem& item : scene.items) meshCache.Get(item.model);
   }
 
   bool HasHighlight() const {
@@ -140,6 +175,7 @@ struct Renderer::Impl {
     u.cameraPosition = scene.view.position;
     u.light = scene.light;
     u.effects = owner.quality.effects;
+    u.coarse = owner.quality.coarseMeshes;
     if (!owner.quality.shadows) return u;
     const int mapSize = std::clamp(owner.quality.shadowMapSize, 256, 4096);
     const ShadowView view = FitShadowView(scene, mapSize);
@@ -168,6 +204,7 @@ struct Renderer::Impl {
     glPolygonOffset(1.5f, 3.0f);
     gl::PassUniforms shadowPass = u;
     shadowPass.viewProjection = view.viewProjection;
+    shadowPass.coarse = true;  // a shadow's outline shows none of the detail
     meshes.Draw(gl::MeshShading::Shadow, scene, casters, shadowPass, meshCache, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
@@ -192,6 +229,7 @@ struct Renderer::Impl {
     int samples = 1;
     glm::vec4 clear{0.0f};
     float outlineWidth = 1;  // pixels
+    bool outline = true;
   };
 
   /// Draws one side of the HighLight split of `frame`; the texture it leaves.
@@ -205,28 +243,43 @@ struct Renderer::Impl {
     for (const DrawItem& item : frame.items)
       if (item.highlight == layout.highlight && SphereVisible(vp, item.centre, item.radius)) visible.push_back(&item);
 
-    // who is where, for the outline
-    ids.Ensure({.size = layout.size, .depth = true, .depthTexture = true, .colourLinear = false});
-    ids.Bind();
-    glClearColor(0, 0, 0, 0);
-    glClearDepthf(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SolidState();
-    meshes.Draw(gl::MeshShading::Id, frame, visible, uniforms, meshCache, stats);
-
-    colour.Ensure({.size = layout.size, .samples = layout.samples, .depth = true});
+    // one pass draws the colours and, beside them, who is where for the outline
+    const bool outlined = layout.outline;
+    colour.Ensure({.size = layout.size,
+                   .samples = layout.samples,
+                   .secondFormat = outlined ? static_cast<GLenum>(GL_R16UI) : 0,
+                   .depth = true});
     colour.Bind();
-    glClearColor(layout.clear.r, layout.clear.g, layout.clear.b, layout.clear.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    SolidState();
+    colour.DrawInto(true);
+    SolidState();  // the depth mask too: the UI drawn before may have left it off
+    glDisable(GL_SCISSOR_TEST);
+    glClearBufferfv(GL_COLOR, 0, glm::value_ptr(layout.clear));
+    if (outlined) {
+      const GLuint nobody[4] = {0, 0, 0, 0};
+      glClearBufferuiv(GL_COLOR, 1, nobody);
+    }
+    glClearDepthf(1);
+    glClear(GL_DEPTH_BUFFER_BIT);
     meshes.Draw(gl::MeshShading::Colour, frame, visible, uniforms, meshCache, stats);
+    colour.DrawInto(false);
+
+    // the ids and depth, one sample a pixel: the outline reads them, particles test against the depth
+    ids.Ensure({.size = layout.size,
+                .colourFormat = outlined ? static_cast<GLenum>(GL_R16UI) : 0,
+                .depth = true,
+                .depthTexture = true,
+                .colourLinear = false});
+    colour.BlitTo(ids.Framebuffer(), layout.size, true, outlined ? 1 : -1);
+    colour.Bind();
     if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
-    gl::OutlineStyle style;
-    style.colour = owner.outlineColour;
-    style.width = layout.outlineWidth;
-    outline.Draw(ids.ColourTexture(), ids.DepthTexture(), {frame.view.nearPlane, frame.view.farPlane},
-                 frame.view.orthographic, style);
-    ++stats.drawCalls;
+    if (outlined) {
+      gl::OutlineStyle style;
+      style.colour = owner.outlineColour;
+      style.width = layout.outlineWidth;
+      outline.Draw(ids.ColourTexture(), ids.DepthTexture(), {frame.view.nearPlane, frame.view.farPlane},
+                   frame.view.orthographic, style);
+      ++stats.drawCalls;
+    }
 
     resolved.Ensure({.size = layout.size, .depthFrom = &ids});
     colour.BlitTo(resolved.Framebuffer(), layout.size);
@@ -234,6 +287,23 @@ struct Renderer::Impl {
     if (frame.particles)
       sprites.DrawParticles(*frame.particles, layout.highlight, frame.view, &images, textures, stats);
     return resolved.ColourTexture();
+  }
+
+  /// The portraits `ui` shows first, a few a frame; when none of those wait,
+  /// one of the rest every few frames.
+  void DrawQueuedPortraits(const Renderer& owner, PortraitCache& cache, const DrawList2D& ui) {
+    shownImages.clear();
+    for (const Quad2D& quad : ui.quads) shownImages.push_back(quad.image);
+    std::sort(shownImages.begin(), shownImages.end());
+    const auto shown = [this](ImageId id) { return std::binary_search(shownImages.begin(), shownImages.end(), id); };
+    ImageId id = 0;
+    Portrait portrait;
+    int drawn = 0;
+    for (; drawn < kPortraitsPerFrame && cache.TakeShown(shown, id, portrait); ++drawn) {
+      Image image = DrawPortrait(owner, portrait);
+      if (!image.rgba.empty()) images.Replace(id, std::move(image));
+    }
+    if (drawn == 0 && framesSinceUnseenPortrait++ % kUnseenPortraitEvery == 0) DrawPortraits(owner, cache, 1);
   }
 
   /// Draws up to `most` queued portraits into their images.

@@ -91,6 +91,45 @@ TEST_F(Scene, TheGpuSkinsAsTheBonesSay) {
   EXPECT_TRUE(Yellow(Pixel(shot, kSize.x / 2 + 56, kSize.y / 2 - 10)));
 }
 
+TEST_F(Scene, AScreenHidingQuadSparesDrawingWhatLiesUnderIt) {
+  Add(kFace);
+  struct Case {
+    const char* what;
+    glm::vec2 at;
+    float alpha;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"an opaque quad over the whole screen", {0, 0}, 1.0f, true},
+      {"one that lets a little through", {0, 0}, 0.98f, false},
+      {"one that leaves a strip uncovered", {0, 2}, 1.0f, false},
+  };
+  for (const Case& c : cases) {
+    DrawList2D ui;
+    Quad2D below;  // under the cover: never seen
+    below.corners[0] = {0, 0};
+    below.corners[1] = {8, 0};
+    below.corners[2] = {8, 8};
+    below.corners[3] = {0, 8};
+    below.colour[0] = below.colour[1] = below.colour[2] = below.colour[3] = {1, 0, 0, 1};
+    ui.quads.push_back(below);
+    Quad2D cover;
+    cover.corners[0] = c.at;
+    cover.corners[1] = c.at + glm::vec2(kSize.x, 0);
+    cover.corners[2] = c.at + glm::vec2(kSize);
+    cover.corners[3] = c.at + glm::vec2(0, kSize.y);
+    for (auto& colour : cover.colour) colour = {0.2f, 0.3f, 0.4f, c.alpha};
+    ui.quads.push_back(cover);
+    const Image shot = Shot(ui);
+    EXPECT_TRUE(Near(Pixel(shot, kSize.x / 2, kSize.y / 2), {0.2f, 0.3f, 0.4f, 1}, c.hides ? 1 : 255)) << c.what;
+    if (c.hides) {
+      EXPECT_EQ(renderer->Stats().triangles, 2) << c.what << ": the world and the quad beneath are not drawn";
+    } else {
+      EXPECT_GT(renderer->Stats().triangles, 4) << c.what << ": the world shows through, so it is drawn";
+    }
+  }
+}
+
 TEST_F(Scene, HighLightObjectsDrawBetweenTheTwoPartsOfTheUi) {
   Add(kFace, {-1.2f, 0, 0});
   MeshRenderer& lifted = Add(kFace, {1.2f, 0, 0});
@@ -185,6 +224,32 @@ TEST_F(Scene, PortraitsAreDrawnOnceIntoTheirImages) {
   EXPECT_TRUE(Yellow(Pixel(image, 32, 50)));
   EXPECT_EQ(Pixel(image, 32, 50).a, 255);
   EXPECT_EQ(Pixel(image, 1, 1).a, 0) << "the background stays clear";
+}
+
+TEST_F(Scene, PortraitsOnScreenAreDrawnBeforeTheRest) {
+  PortraitCache portraits(images);
+  world.Provide(&portraits);
+  std::string error;
+  Portrait face;
+  face.model = BuildModelFromText("face", kFace, &error);
+  face.size = {32, 32};
+  const ImageId unseen = portraits.Get("unseen", face);
+  const ImageId seen = portraits.Get("seen", face);
+  DrawList2D ui;
+  Quad2D card;
+  const glm::vec2 corners[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+  for (int k = 0; k < 4; ++k) {
+    card.corners[k] = corners[k];
+    card.uv[k] = corners[k] / 32.0f;
+  }
+  card.image = seen;
+  ui.quads.push_back(card);
+  Shot(ui);
+  EXPECT_EQ(Pixel(*images.Find(seen), 16, 25).a, 255) << "drawn at once, though queued last";
+  EXPECT_EQ(Pixel(*images.Find(unseen), 16, 25).a, 0) << "waits while portraits on screen are drawn";
+  for (int frame = 0; frame < 8 && portraits.Pending() > 0; ++frame) Shot(ui);
+  EXPECT_EQ(portraits.Pending(), 0u) << "drawn a few frames later all the same";
+  EXPECT_EQ(Pixel(*images.Find(unseen), 16, 25).a, 255);
 }
 
 }  // namespace

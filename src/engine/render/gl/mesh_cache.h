@@ -1,5 +1,6 @@
 // The GPU copies of models: vertex and index buffers, made on first draw and
-// freed once no one holds the model any more.
+// freed once no one holds the model any more. Each model also gets the indices
+// of its coarse mesh (see coarse_mesh.h) over the same vertices.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,9 @@ struct GpuMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  GLuint coarseArray = 0;  // the same vertices with the coarse mesh's indices
+  GLuint coarseIndexBuffer = 0;
+  GLsizei coarseCount = 0;
 };
 
 class MeshCache {
@@ -32,6 +36,7 @@ class MeshCache {
 
  private:
   static void Free(GpuMesh& mesh);
+  static GLuint MakeArray(GLuint vertexBuffer, GLuint indexBuffer);
   std::unordered_map<const Model*, GpuMesh> meshes;
 };
 

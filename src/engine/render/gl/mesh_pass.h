@@ -1,6 +1,8 @@
-// Draws the meshes of a frame in one of three ways: into the shadow map (depth
-// only), into the outline's id buffer (who is where), or in colour with the
-// toon light. One draw call for each mesh and way.
+// Draws the meshes of a frame in one of two ways: into the shadow map (depth
+// only), or in colour with the toon light, writing at the same time each
+// mesh's outline id into the target's second colour buffer (who is where, for
+// the outline) when it has one. Items of one model drawn the same way round
+// share a call (instanced) as far as the uniform rows hold their bones.
 #pragma once
 
 #include <string>
@@ -13,7 +15,7 @@
 
 namespace engine::gl {
 
-enum class MeshShading { Shadow, Id, Colour };
+enum class MeshShading { Shadow, Colour };
 
 /// What every mesh of a pass shares.
 struct PassUniforms {
@@ -26,6 +28,7 @@ struct PassUniforms {
   float shadowTexel = 0;         // one texel, in shadow-map coordinates
   float shadowNormalOffset = 0;  // world units the lookup moves out along the normal
   bool effects = true;
+  bool coarse = false;  // each model's coarse mesh in place of its own
 };
 
 class MeshPass {
@@ -36,8 +39,9 @@ class MeshPass {
             const PassUniforms& uniforms, MeshCache& meshes, RenderStats& stats);
 
  private:
-  ShaderProgram programs[3];
+  ShaderProgram programs[2];
   std::vector<glm::vec4> rows;
+  std::vector<const DrawItem*> order;
 };
 
 }  // namespace engine::gl

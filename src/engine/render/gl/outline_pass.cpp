@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/gl/fullscreen.h"
 
@@ -12,7 +14,7 @@ namespace {
 constexpr int kMaxRadius = 3;  // pixels the search reaches: a square of 7 x 7 a pixel, within a phone's means
 
 constexpr const char* kFragment = R"(
-uniform sampler2D uIds;
+uniform highp usampler2D uIds;
 uniform highp sampler2D uDepth;
 uniform vec2 uNearFar;
 uniform int uOrthographic;
@@ -20,13 +22,10 @@ uniform float uWidth;
 uniform float uCrease;
 uniform float uBehind;
 uniform vec3 uColour;
-uniform int uRadius;
+uniform int uReach;  // how many of the offsets lie within the line's width
 out vec4 outColour;
 
-uint IdAt(ivec2 p) {
-  vec2 rg = texelFetch(uIds, p, 0).rg;
-  return uint(rg.r * 255.0 + 0.5) + 256u * uint(rg.g * 255.0 + 0.5);
-}
+uint IdAt(ivec2 p) { return texelFetch(uIds, p, 0).r; }
 float LinearAt(ivec2 p) {
   float w = texelFetch(uDepth, p, 0).r;
   float n = uNearFar.x, f = uNearFar.y;
@@ -77,19 +76,18 @@ void main() {
     }
   }
   if (best > 0.0) {
-    for (int y = -uRadius; y <= uRadius; ++y) {
-      for (int x = -uRadius; x <= uRadius; ++x) {
-        float dist = length(vec2(x, y));
-        if (dist > uWidth + 0.5 || dist >= best || (x == 0 && y == 0)) continue;
-        ivec2 q = clamp(p + ivec2(x, y), ivec2(0), size - 1);
-        uint qi = IdAt(q);
-        if (qi == 0u) continue;
-        float qd = LinearAt(q);
-        float expected = d + dot(slope, vec2(x, y));
-        if ((qi != id && qd < d) || (qi == id && qd < expected - uCrease)) {
-          best = dist;
-          bestDepth = qd;
-        }
+    // the offsets come nearest first: the first nearer object found is the nearest
+    for (int i = 0; i < uReach; ++i) {
+      float dist = kDistances[i];
+      if (dist >= best) break;
+      ivec2 q = clamp(p + kOffsets[i], ivec2(0), size - 1);
+      uint qi = IdAt(q);
+      if (qi == 0u) continue;
+      float qd = LinearAt(q);
+      float expected = d + dot(slope, vec2(kOffsets[i]));
+      if ((qi != id && qd < d) || (qi == id && qd < expected - uCrease)) {
+        best = dist;
+        bestDepth = qd;
       }
     }
   }
@@ -100,10 +98,40 @@ void main() {
 }
 )";
 
+struct Offset {
+  int x, y;
+  float distance;
+};
+
+/// Every offset of the search square but the middle, nearest first (then row
+/// by row, as a scan would meet them).
+std::vector<Offset> Offsets() {
+  std::vector<Offset> out;
+  for (int y = -kMaxRadius; y <= kMaxRadius; ++y)
+    for (int x = -kMaxRadius; x <= kMaxRadius; ++x)
+      if (x != 0 || y != 0) out.push_back({x, y, std::hypot(static_cast<float>(x), static_cast<float>(y))});
+  std::sort(out.begin(), out.end(), [](const Offset& a, const Offset& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.y != b.y ? a.y < b.y : a.x < b.x;
+  });
+  return out;
+}
+
 }  // namespace
 
 bool OutlinePass::Init(std::string* error) {
-  if (!program.Build("outline", kFullscreenVertex, kFragment, error)) return false;
+  const std::vector<Offset> offsets = Offsets();
+  std::string table = "const int kOffsetCount = " + std::to_string(offsets.size()) + ";\n";
+  table += "const ivec2 kOffsets[kOffsetCount] = ivec2[kOffsetCount](";
+  std::string distances = "const float kDistances[kOffsetCount] = float[kOffsetCount](";
+  for (size_t i = 0; i < offsets.size(); ++i) {
+    const char* comma = i + 1 < offsets.size() ? ", " : "";
+    table += "ivec2(" + std::to_string(offsets[i].x) + ", " + std::to_string(offsets[i].y) + ")" + comma;
+    distances += std::to_string(offsets[i].distance) + comma;
+  }
+  table += ");\n" + distances + ");\n";
+  for (const Offset& offset : offsets) distanceOf.push_back(offset.distance);
+  if (!program.Build("outline", kFullscreenVertex, kFragment, error, table)) return false;
   glGenVertexArrays(1, &emptyArray);
   return true;
 }
@@ -127,7 +155,9 @@ void OutlinePass::Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthogr
   glUniform1f(program.Uniform("uCrease"), style.crease);
   glUniform1f(program.Uniform("uBehind"), style.behind);
   glUniform3f(program.Uniform("uColour"), style.colour.r, style.colour.g, style.colour.b);
-  glUniform1i(program.Uniform("uRadius"), std::clamp(static_cast<int>(std::ceil(style.width)), 1, kMaxRadius));
+  const float width = std::min(style.width, static_cast<float>(kMaxRadius));
+  const auto reach = std::upper_bound(distanceOf.begin(), distanceOf.end(), width + 0.5f) - distanceOf.begin();
+  glUniform1i(program.Uniform("uReach"), static_cast<GLint>(reach));
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glDepthMask(GL_FALSE);

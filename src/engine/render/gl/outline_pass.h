@@ -1,5 +1,6 @@
-// The dark line round silhouettes. The meshes first draw their ids and depth
-// into a small buffer; this pass then marks every pixel that lies within the
+// The dark line round silhouettes. The colour pass writes each mesh's id
+// beside its colour, and the ids and depth are resolved into single-sampled
+// textures; this pass then marks every pixel that lies within the
 // line's width of a nearer object (or of a part that stands well in front of
 // the rest of its own object), and draws the line just behind that object, so
 // the object's own edge keeps its multisampled smoothness. Features on a
@@ -7,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -26,13 +28,14 @@ class OutlinePass {
   bool Init(std::string* error);
   ~OutlinePass();
 
-  /// Draws the line into the bound target, reading the ids
-  /// and depth drawn for the same view with `nearFar` planes.
+  /// Draws the line into the bound target, reading the ids (a 16-bit unsigned
+  /// integer texture) and depth drawn for the same view with `nearFar` planes.
   void Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthographic, const OutlineStyle& style);
 
  private:
   ShaderProgram program;
   GLuint emptyArray = 0;
+  std::vector<float> distanceOf;  // of the search's offsets, nearest first
 };
 
 }  // namespace engine::gl

@@ -44,6 +44,14 @@ void main() {
 // NOLINTNEXTLINE(bugprone-incorrect-roundings)
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+// Whether a quad reads only within its image: one that reads beyond (clamped
+// to the edge) must draw from the image's own texture, not from an atlas page.
+bool WithinImage(const Quad2D& quad) {
+  for (const glm::vec2& uv : quad.uv)
+    if (uv.x < 0 || uv.x > 1 || uv.y < 0 || uv.y > 1) return false;
+  return true;
+}
+
 }  // namespace
 
 bool QuadPass::Init(std::string* error) {
@@ -75,19 +83,24 @@ void QuadPass::Draw(const DrawList2D& list, size_t begin, size_t end, const Imag
                     glm::ivec2 target, RenderStats& stats) {
   end = std::min(end, list.quads.size());
   if (begin >= end) return;
-  const std::vector<QuadBatch> batches = BatchQuads(list, begin, end);
+  PlaceQuads(list, begin, end, images, textures);
+  const std::vector<QuadBatch> batches =
+      BatchQuads(list, begin, end, [this, begin](size_t i) { return places[i - begin].texture; });
   if (batches.empty()) return;
 
   vertices.clear();
   vertices.reserve((end - begin) * 4);
   for (size_t i = begin; i < end; ++i) {
     const Quad2D& quad = list.quads[i];
+    const ImageAtlas::Place& place = places[i - begin];
     for (int k = 0; k < 4; ++k) {
       Vertex v{};
       v.x = quad.corners[k].x;
       v.y = quad.corners[k].y;
-      v.u = quad.uv[k].x;
-      v.v = quad.uv[k].y;
+      // white reads one spot whatever the quad's coordinates say
+      const glm::vec2 uv = quad.image == 0 && place.page >= 0 ? place.offset : place.offset + quad.uv[k] * place.scale;
+      v.u = uv.x;
+      v.v = uv.y;
       for (int c = 0; c < 4; ++c) v.colour[c] = ToByte(quad.colour[k][c]);
       v.grey = ToByte(quad.grey);
       vertices.push_back(v);
@@ -132,7 +145,7 @@ void QuadPass::Draw(const DrawList2D& list, size_t begin, size_t end, const Imag
     } else {
       glDisable(GL_SCISSOR_TEST);
     }
-    glBindTexture(GL_TEXTURE_2D, textures.Texture(images, batch.image));
+    glBindTexture(GL_TEXTURE_2D, places[batch.first - begin].texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.count * 6), GL_UNSIGNED_SHORT, nullptr);
     ++stats.drawCalls;
     stats.triangles += static_cast<int>(batch.count * 2);
@@ -140,5 +153,29 @@ void QuadPass::Draw(const DrawList2D& list, size_t begin, size_t end, const Imag
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
+
+void QuadPass::PlaceQuads(const DrawList2D& list, size_t begin, size_t end, const ImageStore* images,
+                          TextureCache& textures) {
+  // at most twice: if the atlas is emptied to make room, the places found before are stale
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int emptied = atlas.Emptied();
+    places.assign(end - begin, {});
+    int page = 0;
+    for (size_t i = begin; i < end; ++i) {
+      const Quad2D& quad = list.quads[i];
+      ImageAtlas::Place place;
+      if (quad.image == 0 || WithinImage(quad)) place = atlas.Find(images, quad.image, page);
+      if (place.page < 0) {
+        place = {.texture = textures.Texture(images, quad.image)};
+      } else {
+        page = place.page;  // white goes on the page in use
+      }
+      places[i - begin] = place;
+    }
+    if (atlas.Emptied() == emptied) return;
+  }
+}
+
+void QuadPass::Sweep(const ImageStore* images) { atlas.Sweep(images); }
 
 }  // namespace engine::gl

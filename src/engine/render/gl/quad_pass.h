@@ -1,11 +1,13 @@
 // Draws the 2D quads of a draw list in batches: screen pixels from the top
-// left, per-corner colours, greying and clip rectangles.
+// left, per-corner colours, greying and clip rectangles. Small images are drawn
+// from an atlas, so that quads of different images batch together.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_list_2d.h"
+#include "engine/render/gl/image_atlas.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/render_stats.h"
@@ -21,6 +23,8 @@ class QuadPass {
   /// blending premultiplied colour over what is there.
   void Draw(const DrawList2D& list, size_t begin, size_t end, const ImageStore* images, TextureCache& textures,
             glm::ivec2 target, RenderStats& stats);
+  /// Forgets the atlas places of images that have left the store.
+  void Sweep(const ImageStore* images);
 
  private:
   struct Vertex {
@@ -28,7 +32,11 @@ class QuadPass {
     uint8_t colour[4];
     uint8_t grey, pad[3];
   };
+  void PlaceQuads(const DrawList2D& list, size_t begin, size_t end, const ImageStore* images, TextureCache& textures);
+
   ShaderProgram program;
+  ImageAtlas atlas;
+  std::vector<ImageAtlas::Place> places;  // of the quads being drawn
   GLuint vertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;

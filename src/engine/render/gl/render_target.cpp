@@ -12,7 +12,9 @@ void RenderTarget::Release() {
   if (colourBuffer) glDeleteRenderbuffers(1, &colourBuffer);
   if (depthTexture) glDeleteTextures(1, &depthTexture);
   if (depthBuffer) glDeleteRenderbuffers(1, &depthBuffer);
-  framebuffer = colourTexture = colourBuffer = depthTexture = depthBuffer = 0;
+  if (secondTexture) glDeleteTextures(1, &secondTexture);
+  if (secondBuffer) glDeleteRenderbuffers(1, &secondBuffer);
+  framebuffer = colourTexture = colourBuffer = depthTexture = depthBuffer = secondTexture = secondBuffer = 0;
   made = false;
 }
 
@@ -24,10 +26,16 @@ GLenum FormatOf(GLenum internal) {
       return GL_RED;
     case GL_RG8:
       return GL_RG;
+    case GL_R16UI:
+      return GL_RED_INTEGER;
     default:
       return GL_RGBA;
   }
 }
+
+GLenum TypeOf(GLenum internal) { return internal == GL_R16UI ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE; }
+
+bool IsInteger(GLenum internal) { return internal == GL_R16UI; }
 
 void SetSampling(GLenum filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -37,6 +45,23 @@ void SetSampling(GLenum filter) {
 }
 
 }  // namespace
+
+void RenderTarget::MakeColour(GLenum attachment, GLenum format, GLuint& texture, GLuint& buffer) const {
+  if (layout.samples > 1) {
+    glGenRenderbuffers(1, &buffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, format, layout.size.x, layout.size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return;
+  }
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), layout.size.x, layout.size.y, 0, FormatOf(format),
+               TypeOf(format), nullptr);
+  // integer textures cannot be filtered
+  SetSampling(layout.colourLinear && !IsInteger(format) ? GL_LINEAR : GL_NEAREST);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+}
 
 bool RenderTarget::Ensure(const TargetSpec& wanted) {
   // a shared depth texture may have been remade under the same layout
@@ -49,20 +74,9 @@ bool RenderTarget::Ensure(const TargetSpec& wanted) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   const bool multisampled = layout.samples > 1;
   if (layout.colourFormat) {
-    if (multisampled) {
-      glGenRenderbuffers(1, &colourBuffer);
-      glBindRenderbuffer(GL_RENDERBUFFER, colourBuffer);
-      glRenderbufferStorageMultisample(GL_RENDERBUFFER, layout.samples, layout.colourFormat, layout.size.x,
-                                       layout.size.y);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourBuffer);
-    } else {
-      glGenTextures(1, &colourTexture);
-      glBindTexture(GL_TEXTURE_2D, colourTexture);
-      glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout.colourFormat), layout.size.x, layout.size.y, 0,
-                   FormatOf(layout.colourFormat), GL_UNSIGNED_BYTE, nullptr);
-      SetSampling(layout.colourLinear ? GL_LINEAR : GL_NEAREST);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTexture, 0);
-    }
+    MakeColour(GL_COLOR_ATTACHMENT0, layout.colourFormat, colourTexture, colourBuffer);
+    if (layout.secondFormat) MakeColour(GL_COLOR_ATTACHMENT1, layout.secondFormat, secondTexture, secondBuffer);
+    DrawInto(true);
   } else {
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
@@ -104,14 +118,25 @@ void RenderTarget::Bind() const {
   glViewport(0, 0, layout.size.x, layout.size.y);
 }
 
-void RenderTarget::BlitTo(GLuint targetFramebuffer, glm::ivec2 targetSize, bool depthToo) const {
+void RenderTarget::BlitTo(GLuint targetFramebuffer, glm::ivec2 targetSize, bool depthToo, int buffer) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targetFramebuffer);
+  const bool colour = buffer >= 0 && layout.colourFormat;
+  if (colour) glReadBuffer(buffer == 1 ? GL_COLOR_ATTACHMENT1 : GL_COLOR_ATTACHMENT0);
   const bool sameSize = targetSize == layout.size;
-  const GLbitfield mask = GL_COLOR_BUFFER_BIT | (depthToo ? GL_DEPTH_BUFFER_BIT : 0);
+  const bool integer = IsInteger(buffer == 1 ? layout.secondFormat : layout.colourFormat);
+  const GLbitfield mask = (colour ? GL_COLOR_BUFFER_BIT : 0) | (depthToo ? GL_DEPTH_BUFFER_BIT : 0);
   glBlitFramebuffer(0, 0, layout.size.x, layout.size.y, 0, 0, targetSize.x, targetSize.y, mask,
-                    sameSize || depthToo ? GL_NEAREST : GL_LINEAR);
+                    sameSize || depthToo || integer ? GL_NEAREST : GL_LINEAR);
+  if (colour) glReadBuffer(GL_COLOR_ATTACHMENT0);
   glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
+}
+
+void RenderTarget::DrawInto(bool both) const {
+  if (!layout.colourFormat) return;
+  const GLenum buffers[2] = {GL_COLOR_ATTACHMENT0,
+                             static_cast<GLenum>(both && layout.secondFormat ? GL_COLOR_ATTACHMENT1 : GL_NONE)};
+  glDrawBuffers(layout.secondFormat ? 2 : 1, buffers);
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,6 @@
-// An offscreen framebuffer: a colour buffer and a depth buffer of one size,
-// multisampled or not. Remade only when what is asked of it changes.
+// An offscreen framebuffer: a colour buffer (and maybe a second one, drawn at
+// the same time) and a depth buffer of one size, multisampled or not. Remade
+// only when what is asked of it changes.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -14,6 +15,7 @@ struct TargetSpec {
   glm::ivec2 size{0};
   int samples = 1;                          // above 1: renderbuffers to resolve by `BlitTo`
   GLenum colourFormat = GL_RGBA8;           // 0: no colour buffer
+  GLenum secondFormat = 0;                  // a second colour buffer (attachment 1) when not 0
   bool depth = true;                        //
   bool depthTexture = false;                // sampled depth (single-sampled targets only)
   const RenderTarget* depthFrom = nullptr;  // shares that target's depth texture instead of its own
@@ -41,15 +43,25 @@ class RenderTarget {
   glm::ivec2 Size() const { return layout.size; }
   int Samples() const { return layout.samples; }
 
-  /// Copies (and resolves) the colour buffer into `target` (0: the bound screen framebuffer's id given).
-  void BlitTo(GLuint targetFramebuffer, glm::ivec2 targetSize, bool depthToo = false) const;
+  GLuint SecondTexture() const { return secondTexture; }
+
+  /// Copies (and resolves) colour buffer `buffer` (0 or 1; below 0: none) into
+  /// the first colour buffer of `targetFramebuffer`, and the depth buffer too
+  /// when asked. A multisampled integer or depth buffer gives one sample a pixel.
+  void BlitTo(GLuint targetFramebuffer, glm::ivec2 targetSize, bool depthToo = false, int buffer = 0) const;
+  /// Which colour buffers the next draws write: the first alone, or both.
+  void DrawInto(bool both) const;
 
  private:
+  void MakeColour(GLenum attachment, GLenum format, GLuint& texture, GLuint& buffer) const;
+
   TargetSpec layout;
   bool made = false;
   GLuint framebuffer = 0;
   GLuint colourTexture = 0;
   GLuint colourBuffer = 0;  // multisampled
+  GLuint secondTexture = 0;
+  GLuint secondBuffer = 0;  // multisampled
   GLuint depthTexture = 0;
   GLuint depthBuffer = 0;
   GLuint sharedDepth = 0;  // the texture of `layout.depthFrom` when attached

@@ -4,9 +4,7 @@
 
 namespace engine::gl {
 
-namespace {
-
-std::vector<uint8_t> Premultiplied(const Image& image) {
+std::vector<uint8_t> PremultipliedTexels(const Image& image) {
   std::vector<uint8_t> out(image.rgba.size());
   for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
     const unsigned a = image.rgba[i + 3];
@@ -16,6 +14,8 @@ std::vector<uint8_t> Premultiplied(const Image& image) {
   }
   return out;
 }
+
+namespace {
 
 void SetSampling(bool linear) {
   const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
@@ -49,7 +49,7 @@ GLuint TextureCache::Texture(const ImageStore* images, ImageId id) {
   if (entry.texture && entry.version == image->version) return entry.texture;
   if (!entry.texture) glGenTextures(1, &entry.texture);
   glBindTexture(GL_TEXTURE_2D, entry.texture);
-  const std::vector<uint8_t> texels = Premultiplied(*image);
+  const std::vector<uint8_t> texels = PremultipliedTexels(*image);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const glm::ivec2 size{image->width, image->height};
   if (size == entry.size) {

@@ -3,12 +3,17 @@
 // filtering never darkens a transparent edge.
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gl/gl.h"
 #include "engine/render/image_store.h"
 
 namespace engine::gl {
+
+/// The image's texels as they are uploaded: premultiplied by their alpha.
+std::vector<uint8_t> PremultipliedTexels(const Image& image);
 
 class TextureCache {
  public:
