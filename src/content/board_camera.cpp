@@ -27,12 +27,13 @@ struct Place {
 // From behind our side and low enough that faces, bodies and weapons read,
 // the whole board in sight under the HUD.
 constexpr Place kMergePlace{{0, 9.8f, -10.8f}, {0, 0, 0.3f}, 40.0f};
-// Lower, nearer and a little from the left once the fight begins, aimed past
-// the middle where the sides meet: the near row spans the screen's width, the
+// Lower, nearer and a little from the left once the fight begins, aimed into
+// the far half, so that the board sits low over the speed button rather than
+// above a field of empty grass: the near row spans the screen's width, the
 // far side (where our heroes crowd to fight) grows, and the heroes, who turn a
 // little toward the camera as they fight, show cheeks, snouts and gear rather
 // than their backs. The corner seats stay whole.
-constexpr Place kFightPlace{{-2.0f, 7.6f, -11.4f}, {0.75f, 0, 1.2f}, 42.0f};
+constexpr Place kFightPlace{{-2.0f, 7.6f, -11.4f}, {0.75f, 0, 2.0f}, 42.0f};
 constexpr float kBlendSeconds = 0.9f;
 constexpr int kLive = 10;  // the priority of the followed place; the other has 0
 
