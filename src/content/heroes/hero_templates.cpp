@@ -48,6 +48,8 @@ constexpr float kBossScale = 2.025f;
 // so that a full board reads hero by hero with ground between them. This is
 // the most a hero is drawn at (the last rank, unless its seat holds it smaller).
 constexpr float kModelScale = 1.0f * content::kSeatSize;
+// What the seat allows a hero with its gear, for most of the cast.
+constexpr float kCommonSeatScale = 0.85f * kModelScale;
 constexpr float kBarGap = 0.22f;  // model units between the top of a hero and its bar
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
@@ -287,7 +289,9 @@ float FitToSeat(const engine::Bounds& rest, float scale) {
 float HeroScaleOnSeat(const engine::Bounds& rest, float rankScale) {
   // The seat's allowance first, then the rank's share of it: a wide hero
   // still grows up its chain rather than stopping at its seat's edge.
-  return FitToSeat(rest, kModelScale) * rankScale;
+  // A narrow hero is held to what most heroes' seats allow, so that its rank
+  // rather than the width of its gear decides its size beside the others.
+  return FitToSeat(rest, kCommonSeatScale) * rankScale;
 }
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {

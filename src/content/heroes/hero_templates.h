@@ -56,7 +56,7 @@ float FitToSeat(const engine::Bounds& rest, float scale);
 
 /// The scale (world units per model unit) a hero of resting bounds `rest`
 /// is drawn at on its seat with RankScale `rankScale`: the most its seat allows
-/// (up to the last rank's scale), times its rank's share. Never beyond kSeatReach.
+/// (held to what most heroes' seats allow), times its rank's share. Never beyond kSeatReach.
 float HeroScaleOnSeat(const engine::Bounds& rest, float rankScale);
 
 }  // namespace Quorbel
