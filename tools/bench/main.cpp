@@ -60,7 +60,7 @@ Figures RunChild(const std::string& command) {
     if (space != std::string::npos) figures[line.substr(0, space)] = line.substr(space + 1);
   }
   const int status = pclose(pipe);
-  if (status != 0 && !figures.count("error")) figures["error"] = "exit status " + std::to_string(status);
+  if (status != 0 && !figures.contains("error")) figures["error"] = "exit status " + std::to_string(status);
   return figures;
 }
 
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     for (std::string line; std::getline(in, line);)
       if (line.rfind("totals:", 0) == 0 || line.rfind("summary:", 0) == 0) instructions = std::atof(line.c_str() + 8);
     const double frames = Number(f, "update_frames");
-    if (f.count("error") || frames <= 0 || instructions <= 0) {
+    if (f.contains("error") || frames <= 0 || instructions <= 0) {
       Failed("fight update: instructions a frame", f);
       allPass = false;
     } else {
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
 
   if (wanted("fight")) {
     const Figures f = child("fight");
-    if (f.count("error")) {
+    if (f.contains("error")) {
       Failed("the 15 against 15 fight", f);
       allPass = false;
     } else {
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
   if (wanted("playing")) {
     const Figures f = child("playing");
     const double median = Number(f, "frame_median_ms"), slowest = Number(f, "frame_max_ms");
-    if (f.count("error") || median <= 0) {
+    if (f.contains("error") || median <= 0) {
       Failed("slowest frame while playing", f);
       allPass = false;
     } else {
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
     std::string error;
     for (int i = 0; i < kLaunchRuns; ++i) {
       const Figures b = child("bare-window"), l = child("launch");
-      if (b.count("error") || l.count("error")) error = b.count("error") ? b.at("error") : l.at("error");
+      if (b.contains("error") || l.contains("error")) error = b.contains("error") ? b.at("error") : l.at("error");
       bare.push_back(Number(b, "bare_ms"));
       launch.push_back(Number(l, "launch_ms"));
     }
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
 
   if (wanted("memory")) {
     const Figures f = child("memory");
-    if (f.count("error")) {
+    if (f.contains("error")) {
       Failed("memory, drawing in software", f);
       allPass = false;
     } else {
@@ -267,7 +267,7 @@ int main(int argc, char** argv) {
 
   if (wanted("minimised")) {
     const Figures f = child("minimised");
-    if (f.count("error")) {
+    if (f.contains("error")) {
       Failed("minimised", f);
       allPass = false;
     } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -63,11 +64,11 @@ std::vector<BoardHero> ParseBoard(const std::string& board) {
     const std::string_view entry(board.data() + start, end - start);
     const size_t bar = entry.find('|');
     if (bar != std::string_view::npos) {
-      try {
-        heroes.push_back({std::string(entry.substr(0, bar)), std::stoi(std::string(entry.substr(bar + 1)))});
-      } catch (const std::exception&) {
-        // a malformed entry is skipped: the driver writes none
-      }
+      // a malformed entry is skipped: the driver writes none
+      const std::string_view digits = entry.substr(bar + 1);
+      int seat = 0;
+      if (std::from_chars(digits.data(), digits.data() + digits.size(), seat).ec == std::errc())
+        heroes.push_back({std::string(entry.substr(0, bar)), seat});
     }
     start = end + 1;
   }

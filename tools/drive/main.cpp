@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   std::string line;
   while (!driver.Finished()) {
     if (!std::getline(std::cin, line)) line = "quit";
-    std::cout << driver.Execute(line) << std::endl;
+    std::cout << driver.Execute(line) << '\n' << std::flush;  // whoever drives us waits for each answer
   }
   return 0;
 }

@@ -219,8 +219,8 @@ RestartFound JudgeRestart(const Kept& found, const LifeBeforeKill& life) {
   // Steps that each stood less than the save's delay may all have gone unsaved
   // (a purchase and the drag after it); one that stood longer was saved.
   if (life.stood.size() == settled.size())
-    for (size_t i = settled.size() - 1; i-- > 0 && life.stood[i + 1] < kSaveDelay;)
-      if (found == settled[i]) return RestartFound::UnsavedRun;
+    for (size_t i = settled.size() - 1; i > 0 && life.stood[i] < kSaveDelay; --i)
+      if (found == settled[i - 1]) return RestartFound::UnsavedRun;
   // The life went on past its last settled state, and the profile kept the
   // level and gold of a state answered since; its heroes are the settled ones,
   // or more where a chest or a reward came between.

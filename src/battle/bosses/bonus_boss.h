@@ -18,7 +18,7 @@ class BonusBoss final : public MeleeHero {
 
   BonusBoss();
   ~BonusBoss() override;
-  void Attacked(int atk) override;
+  void Attacked(int damage) override;
 
  private:
   Tervalo::GameFramework::GameObjectPool* hitFXPool();

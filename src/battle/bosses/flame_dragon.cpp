@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <glm/glm.hpp>
+
 #include "battle/bosses/boss_effects.h"
 #include "battle/level/level.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/shapes.h"
 #include "engine/scene/game_object.h"
 
 namespace Quorbel {
@@ -36,6 +40,26 @@ void FlameDragon::StartRagingPhase() {
 void FlameDragon::StartActiveSkill() {
   RestartEffect(startSkillFX);
   if (engine::GameObject* range = rangeCollider.Get()) range->SetActive(true);
+}
+
+bool FlameDragon::SkillReachesTarget() const {
+  const MergeHero* target = heroTarget.Get();
+  if (!IsLiving(target)) return false;
+  const engine::GameObject* range = rangeCollider.Get();
+  const auto* reach = range ? range->Get<engine::SphereCollider>() : nullptr;
+  const auto* body = target->Owner().Get<engine::SphereCollider>();
+  if (!reach || !body) return true;  // nothing to measure by: the skill decides for itself
+  // The body turns toward the target during the rage, and the flame with it:
+  // measure the flame as it will stand then, as far ahead as it is now.
+  const engine::WorldShape now = reach->Shape();
+  const glm::vec3 from = Position();
+  glm::vec3 ahead = now.center - from;
+  glm::vec3 toward = target->Position() - from;
+  ahead.y = toward.y = 0;
+  if (glm::length(toward) <= 0) return true;
+  const glm::vec3 turned = from + glm::normalize(toward) * glm::length(ahead);
+  const engine::WorldShape flame = engine::WorldShape::Sphere({turned.x, now.center.y, turned.z}, now.radius);
+  return engine::Overlap(flame, body->Shape());
 }
 
 void FlameDragon::TriggerSkillAttack() {

@@ -1,5 +1,6 @@
 // The flame boss: between its skill's hit and its end, a flame burns every
-// enemy it touches, each once per skill.
+// enemy it touches, each once per skill. The flame reaches only so far ahead:
+// while its target stands beyond it, the dragon shoots instead.
 #pragma once
 
 #include <vector>
@@ -23,6 +24,8 @@ class FlameDragon final : public RangedHero {
   void TriggerStay(MergeHero& other) override;
   void StartActiveSkill() override;
   void StartRagingPhase() override;
+  /// Whether the flame, once the body has turned to the target, would touch it.
+  bool SkillReachesTarget() const override;
 
   bool IsSkillActive() const { return isSkillActive; }
   size_t BurnedCount() const { return hittedHero.size(); }

@@ -130,6 +130,10 @@ void MergeHero::BeginLevel() {}
 
 // ---- the state machine --------------------------------------------------------------------
 
+bool MergeHero::SkillDue() const {
+  return isBoss && skillCountDown && skillCountDown->IsReady() && SkillReachesTarget();
+}
+
 void MergeHero::SetTrigger(const char* name) {
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetTrigger(name);
 }
@@ -152,7 +156,7 @@ void MergeHero::SetState(HeroState newState) {
     engine::LogWarning("--same state");
     return;
   }
-  if (newState == HeroState::ATTACK && isBoss && skillCountDown && skillCountDown->IsReady()) {
+  if (newState == HeroState::ATTACK && SkillDue()) {
     newState = HeroState::RAGE;
     if (newState == heroState) {
       engine::LogWarning("--same state");
@@ -273,7 +277,7 @@ void MergeHero::TriggerAttack() {
 void MergeHero::TriggerAttackEnd() {
   if (IsFinalState(heroState)) return;
   if (AttackEndEvent) AttackEndEvent(1);
-  if (isBoss && skillCountDown && skillCountDown->IsReady()) {
+  if (SkillDue()) {
     SetState(HeroState::RAGE);
   } else if (!IsLiving(heroTarget.Get())) {
     SetState(HeroState::FIND_TARGET);

@@ -92,8 +92,8 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   // ---- the fight -------------------------------------------------------------------------
   virtual void StartFight();
   void SetState(HeroState newState);
-  /// A hit of `atk` taken. One that counts makes the model flash and reel.
-  virtual void Attacked(int atk);
+  /// A hit of `damage` taken. One that counts makes the model flash and reel.
+  virtual void Attacked(int damage);
   void OnSpeedChange() override;
   void BeginLevel() override;
   void UpdateLevel(float dt) override;
@@ -122,6 +122,9 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   virtual void TriggerExit(MergeHero& other) {}
   virtual void StartActiveSkill() {}
   virtual void StartRagingPhase() {}
+  /// Whether the boss's skill, used now, would touch its target. A skill that
+  /// would miss is not used: the boss keeps to its plain attack meanwhile.
+  virtual bool SkillReachesTarget() const { return true; }
 
   // ---- engine hooks ----------------------------------------------------------------------------
   void OnTriggerEnter(engine::Collider& own, engine::Collider& other) override;
@@ -198,6 +201,8 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   virtual void ResetFightState() {}
   void PayGold(int removedHitPoints);
   void ReturnHPBar();
+  /// A boss whose countdown is ready and whose skill would reach: its next attack is a rage.
+  bool SkillDue() const;
 
   std::shared_ptr<const Data::CharacterData> characterData;
   std::string id = "M0";

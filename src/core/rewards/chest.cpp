@@ -53,7 +53,7 @@ std::optional<double> Number(const nlohmann::json& item, const char* key, double
   auto it = item.find(key);
   if (it == item.end() || !it->is_number()) return 0.0;
   const double value = it->get<double>();
-  if (!(value >= min && value <= max)) return std::nullopt;
+  if (std::isnan(value) || value < min || value > max) return std::nullopt;
   return value;
 }
 
@@ -226,6 +226,7 @@ std::vector<std::string> RollChest(const ChestData& chest, const RollContext& co
     }
   }
   std::vector<std::string> out;
+  out.reserve(keys.size());
   for (const auto& [key, amount] : keys)
     out.push_back(key == "G" ? key + std::to_string(amount) : key + "|" + std::to_string(amount));
   return out;

@@ -23,6 +23,7 @@ std::shared_ptr<const SoundClip> SoundDatabase::Find(std::string_view sound) con
 
 std::vector<std::string> SoundDatabase::Names() const {
   std::vector<std::string> names;
+  names.reserve(clips.size());
   for (auto& [name, clip] : clips) names.push_back(name);
   return names;
 }
@@ -51,7 +52,7 @@ bool Audio::LoadDatabase(std::string name, std::string_view text, std::string_vi
   if (recipes && mixer->FindGroup(recipes->group) < 0)
     fault = fmt::format("{}: group '{}' is not a mixer group ({})", fileName, recipes->group,
                         fmt::join(mixer->GroupNames(), ", "));
-  if (!fault.empty()) {
+  if (!recipes || !fault.empty()) {  // a parse that fails has named its fault
     LogError("Audio: " + fault);
     if (error) *error = fault;
     return false;

@@ -95,7 +95,7 @@ class Audio {
 
   // ---- the run -------------------------------------------------------------
   /// The app went to the background: everything falls quiet until resumed.
-  void SetPaused(bool paused);
+  void SetPaused(bool value);
   /// Moves the mixer on by `unscaledSeconds` when there is no device; each frame.
   void Update(float unscaledSeconds);
   /// Receives each block the silent mixer writes (mono, +-1, at the mixer's

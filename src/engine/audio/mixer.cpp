@@ -36,6 +36,7 @@ int Mixer::FindGroup(std::string_view name) const {
 std::vector<std::string> Mixer::GroupNames() const {
   std::lock_guard lock(mutex);
   std::vector<std::string> names;
+  names.reserve(groups.size());
   for (const Group& g : groups) names.push_back(g.name);
   return names;
 }
@@ -122,29 +123,29 @@ VoiceId Mixer::Start(std::shared_ptr<const SoundClip> clip, int group, StartOpti
   return {static_cast<uint32_t>(slot - voices.data()), generation};
 }
 
-void Mixer::SetVolume(VoiceId id, float volume) {
+void Mixer::SetVolume(VoiceId voice, float volume) {
   std::lock_guard lock(mutex);
-  if (Voice* v = Find(id)) v->volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+  if (Voice* v = Find(voice)) v->volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
-void Mixer::SetPitch(VoiceId id, float pitch) {
+void Mixer::SetPitch(VoiceId voice, float pitch) {
   std::lock_guard lock(mutex);
-  if (Voice* v = Find(id); v && std::isfinite(pitch)) v->pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
+  if (Voice* v = Find(voice); v && std::isfinite(pitch)) v->pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
 }
 
-void Mixer::Pause(VoiceId id) {
+void Mixer::Pause(VoiceId voice) {
   std::lock_guard lock(mutex);
-  if (Voice* v = Find(id); v && v->state == State::Playing) v->state = State::Paused;
+  if (Voice* v = Find(voice); v && v->state == State::Playing) v->state = State::Paused;
 }
 
-void Mixer::Resume(VoiceId id) {
+void Mixer::Resume(VoiceId voice) {
   std::lock_guard lock(mutex);
-  if (Voice* v = Find(id); v && v->state == State::Paused) v->state = State::Playing;
+  if (Voice* v = Find(voice); v && v->state == State::Paused) v->state = State::Playing;
 }
 
-void Mixer::Stop(VoiceId id) {
+void Mixer::Stop(VoiceId voice) {
   std::lock_guard lock(mutex);
-  if (Voice* v = Find(id)) FadeOut(*v);
+  if (Voice* v = Find(voice)) FadeOut(*v);
 }
 
 void Mixer::StopAll() {
@@ -153,27 +154,27 @@ void Mixer::StopAll() {
     if (v.state != State::Free) FadeOut(v);
 }
 
-bool Mixer::IsPlaying(VoiceId id) const {
+bool Mixer::IsPlaying(VoiceId voice) const {
   std::lock_guard lock(mutex);
-  const Voice* v = Find(id);
+  const Voice* v = Find(voice);
   return v && v->state == State::Playing;
 }
 
-bool Mixer::IsPaused(VoiceId id) const {
+bool Mixer::IsPaused(VoiceId voice) const {
   std::lock_guard lock(mutex);
-  const Voice* v = Find(id);
+  const Voice* v = Find(voice);
   return v && v->state == State::Paused;
 }
 
-float Mixer::Volume(VoiceId id) const {
+float Mixer::Volume(VoiceId voice) const {
   std::lock_guard lock(mutex);
-  const Voice* v = Find(id);
+  const Voice* v = Find(voice);
   return v && v->state != State::Stopping ? v->volume : 0.0f;
 }
 
-float Mixer::Pitch(VoiceId id) const {
+float Mixer::Pitch(VoiceId voice) const {
   std::lock_guard lock(mutex);
-  const Voice* v = Find(id);
+  const Voice* v = Find(voice);
   return v && v->state != State::Stopping ? v->pitch : 0.0f;
 }
 

@@ -207,6 +207,7 @@ const EffectPart* EffectLibrary::Find(std::string_view name) const {
 
 std::vector<std::string> EffectLibrary::Names() const {
   std::vector<std::string> names;
+  names.reserve(effects.size());
   for (auto& [name, effect] : effects) names.push_back(name);
   return names;
 }

@@ -207,8 +207,8 @@ class Builder {
     v.flags = static_cast<uint8_t>((p.gloss ? kGloss : 0) | (p.unlit ? kUnlit : 0));
     for (int c = 0; c < 4; ++c)
       // Never negative after the clamp, so adding a half rounds.
-      v.colour[c] = static_cast<uint8_t>(std::clamp(colour.colour[c], 0.0f, 1.0f) * 255.0f +
-                                         0.5f);  // NOLINT(bugprone-incorrect-roundings)
+      // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+      v.colour[c] = static_cast<uint8_t>(std::clamp(colour.colour[c], 0.0f, 1.0f) * 255.0f + 0.5f);
 
     const int twin = p.mirror ? BoneIndex(TwinName(model->bones[static_cast<size_t>(bone)].name)) : -1;
     for (int copy = 0; copy < (p.mirror ? 2 : 1); ++copy) {

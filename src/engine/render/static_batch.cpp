@@ -55,8 +55,8 @@ void StaticBatch::Add(const Model& model, const glm::mat4& placement, const std:
                                                          : glm::vec4(1.0f);
       for (int c = 0; c < 3; ++c)
         // Never negative after the clamp, so adding a half rounds.
-        v.colour[c] = static_cast<uint8_t>(std::clamp(v.colour[c] * tint[c], 0.0f, 255.0f) +
-                                           0.5f);  // NOLINT(bugprone-incorrect-roundings)
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
+        v.colour[c] = static_cast<uint8_t>(std::clamp(v.colour[c] * tint[c], 0.0f, 255.0f) + 0.5f);
       v.slot = 0;
     }
     v.bone = 0;

@@ -68,8 +68,8 @@ class World {
   void EndBuild();
   bool Building() const { return buildDepth > 0; }
 
-  /// Keeps a root object alive across scene loads.
-  void DontDestroyOnLoad(GameObject& root);
+  /// Keeps the root of `object` alive across scene loads.
+  void DontDestroyOnLoad(GameObject& object);
   bool IsPersistent(const GameObject& object) const;
 
   /// The first live component of type T on an active object of a loaded scene.
@@ -128,7 +128,7 @@ class World {
   void RemoveSystem(int id);
 
   /// The app went to the background (true) or came back (false).
-  void SetPaused(bool paused);
+  void SetPaused(bool value);
   bool Paused() const { return paused; }
   /// The app quits: every component hears it once.
   void Quit();

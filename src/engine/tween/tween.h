@@ -38,7 +38,7 @@ class Tween : public Object {
   /// Plays `count` times in all; -1 repeats until killed.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   /// Steps on real time, which goes on while the game is paused or slowed.
-  Tween& SetUnscaled(bool unscaled = true);
+  Tween& SetUnscaled(bool value = true);
   /// Ends silently when `owner` dies.
   Tween& SetLink(const Object& owner);
   Tween& OnStart(Callback callback);     // when it first plays, after its delay

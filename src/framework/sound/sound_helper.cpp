@@ -1,6 +1,7 @@
 #include "framework/sound/sound_helper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
@@ -49,11 +50,11 @@ engine::SoundHandle SoundHelper::PlayMusic(std::string_view name, std::string_vi
 }
 
 void SoundHelper::StopMusic(engine::SoundHandle controller, float fadeOutSecs) {
-  StartRoutine(FadeOut(controller, fadeOutSecs, false));
+  StartRoutine(FadeOut(std::move(controller), fadeOutSecs, false));
 }
 
 void SoundHelper::PauseMusic(engine::SoundHandle controller, float fadeOutSecs) {
-  StartRoutine(FadeOut(controller, fadeOutSecs, true));
+  StartRoutine(FadeOut(std::move(controller), fadeOutSecs, true));
 }
 
 engine::Task<> SoundHelper::FadeIn(engine::SoundHandle controller, float seconds) {

@@ -131,7 +131,7 @@ void FirebaseManager::SignIn() {
   }
   // This continuation writes the flag from the worker itself; its lines are
   // handed to the main thread, where the log lives.
-  backend->SignInAnonymously([handover = handover](TaskOutcome outcome, std::string error) {
+  backend->SignInAnonymously([handover = handover](TaskOutcome outcome, const std::string& error) {
     if (outcome == TaskOutcome::Completed) {
       handover->Post([] { engine::LogInfo("FirebaseManager: signed in anonymously"); });
     } else {

@@ -40,7 +40,7 @@ class FairyPopup final : public engine::Component, public FairyOffer {
   engine::Ref<engine::ui::Text> txtFakeGoldNumber;
   engine::Ref<engine::GameObject> silverDragon, goldenDragon, epicDragon;
 
-  void Initilized(Fairy& fairy, Level& level) override;
+  void Initilized(Fairy& tapped, Level& owner) override;
   /// Shows exactly one of the three pictures.
   void SetupDragons(bool isGolden, bool isEpic);
   /// The offer for a coefficient: (a + b) x it, a and b the next heroes' prices

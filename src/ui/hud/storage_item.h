@@ -81,7 +81,7 @@ class InventoryButton final : public UIPointer {
   engine::Ref<engine::GameObject> lidOpen;
 
   /// The box's "open" look; changes only when it differs.
-  void SetOpen(bool open);
+  void SetOpen(bool value);
   bool IsOpen() const { return open; }
   void TriggerPointerClick() override { onClick.Raise(); }
   void Awake() override { ShowLid(); }

@@ -98,7 +98,7 @@ class RewardChest final : public engine::Component {
   engine::Ref<engine::GameObject> face;
 
   void Begin() { SetState(State::MOVE_TO_DESTINATION); }
-  void SetReward(const std::string& reward);
+  void SetReward(const std::string& text);
   void SetState(State next);
   State GetState() const { return state; }
   bool IsDone() const { return state == State::DONE || state == State::SHOW_RESULT; }
@@ -134,9 +134,9 @@ class ChestPopup final : public engine::Component {
   std::function<ChestUI*(engine::GameObject& parent, Rewards::ChestKind kind)> buildChest;
   engine::Template buildGoldCard, buildHeroCard;
 
-  /// The opener's entry point: `rewards` as rolled, or none to roll here.
+  /// The opener's entry point: the rewards as `rolled`, or none to roll here.
   /// `onHide` runs once, when the popup closes.
-  void SetChestData(const Rewards::ChestData& chest, std::optional<std::vector<std::string>> rewards,
+  void SetChestData(const Rewards::ChestData& chest, std::optional<std::vector<std::string>> rolled,
                     std::function<void()> onHide);
   /// A tap anywhere on the popup.
   void OnTap();

@@ -92,7 +92,7 @@ engine::Task<> ResultView::InitReward() {
   multiplier = 0;  // the first refresh always writes the labels
   UpdateRVInfo();
 
-  offersAd = !(hub->ClaimFreeTutorial() && profile.CurrentLevel() <= kFreeClaimLevels);
+  offersAd = !hub->ClaimFreeTutorial() || profile.CurrentLevel() > kFreeClaimLevels;
   SetShown(rewardedVideoButton, offersAd);
   SetShown(btnClaimFree, !offersAd);
   if (!offersAd) co_return;  // the free claim is the only way on

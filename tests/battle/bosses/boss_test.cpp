@@ -160,6 +160,36 @@ TEST(SkillCycle, ATimerBossRagesAfterItsFightingTimeAndThenChainsItsSkills) {
   EXPECT_GE(std::count(seen.begin(), seen.end(), HeroState::TRIGGER_SKILL), 3);
 }
 
+TEST(SkillCycle, AFlameBossRagesOnlyAtATargetItsFlameReachesAndShootsTheOthers) {
+  const struct {
+    const char* ours;
+    bool rages;
+  } cases[] = {
+      {"M11|13", true},  // right ahead of the dragon, inside the flame
+      {"R0|1", false},   // a back-row archer, beyond it: shot down instead
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ours);
+    BattleWorld w({.levelIndex = kBossLevelIndex});
+    w.Place(c.ours, "BR2|3");
+    MergeHero& boss = *w.HeroOn(w.Enemy(), 3);
+    Retrigger(boss, "HP|1", boss.GetHp());  // ready from the first attack, and from then on
+    w.Level().StartFight();
+    EXPECT_EQ(boss.State(), c.rages ? HeroState::RAGE : HeroState::ATTACK);
+    if (c.rages) continue;
+    bool raged = false;
+    ASSERT_TRUE(w.RunUntil(
+        [&] {
+          raged = raged || boss.IsInSkillMode();
+          return w.Flow().outcome.has_value();
+        },
+        1200))
+        << "a boss that only rages at what it cannot burn never ends the fight";
+    EXPECT_FALSE(*w.Flow().outcome);
+    EXPECT_FALSE(raged);
+  }
+}
+
 TEST(BossSkills, AVolleyAimsAtTheNearestAndGrowsFromSkillToSkill) {
   BattleWorld w({.levelIndex = kBossLevelIndex});
   w.Place("M5|11_M5|12_M5|13_M5|14", "BR0|3");  // 13 is nearest, 12 and 14 next, 11 last

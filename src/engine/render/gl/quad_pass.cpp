@@ -40,6 +40,8 @@ void main() {
 }
 )";
 
+// Never negative after the clamp, so adding a half rounds.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace

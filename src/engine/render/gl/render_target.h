@@ -29,9 +29,9 @@ class RenderTarget {
   RenderTarget(const RenderTarget&) = delete;
   RenderTarget& operator=(const RenderTarget&) = delete;
 
-  /// Makes the buffers for `layout` unless they are already so; false when the
+  /// Makes the buffers for `wanted` unless they are already so; false when the
   /// framebuffer is incomplete.
-  bool Ensure(const TargetSpec& layout);
+  bool Ensure(const TargetSpec& wanted);
   void Release();
 
   void Bind() const;

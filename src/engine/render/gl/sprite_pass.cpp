@@ -49,8 +49,9 @@ constexpr float kBlobLift = 0.01f;      // above the ground, against flicker
 
 // Never negative after the clamp, so adding a half rounds.
 uint8_t Byte(float v) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}  // NOLINT(bugprone-incorrect-roundings)
+}
 
 }  // namespace
 

@@ -229,7 +229,7 @@ bool HouseAdNetwork::Press(glm::vec2 at) {
 
 void HouseAudioAds::Initialize(const std::string& appKey) {
   if (ready) return;
-  reports.push_back([this] {
+  reports.emplace_back([this] {
     ready = true;
     initialized.Raise();
     availabilityChanged.Raise(IsAdAvailable());
@@ -244,13 +244,13 @@ void HouseAudioAds::ShowAd() {
     case AdFill::Fill:
       playing = true;
       playedSeconds = 0;
-      reports.push_back([this] {
+      reports.emplace_back([this] {
         shown.Raise();
         impression.Raise(HouseImpression());
       });
       break;
     case AdFill::Fail:
-      reports.push_back([this] { closed.Raise(); });
+      reports.emplace_back([this] { closed.Raise(); });
       break;
     case AdFill::None:
     case AdFill::Hang:
@@ -261,7 +261,7 @@ void HouseAudioAds::ShowAd() {
 void HouseAudioAds::CloseAd() {
   if (!playing) return;
   playing = false;
-  reports.push_back([this] { closed.Raise(); });
+  reports.emplace_back([this] { closed.Raise(); });
 }
 
 void HouseAudioAds::LinkToRect(sdk::ScreenRectSource source, sdk::LogoPosition at, sdk::LogoSizing sizing) {

@@ -159,7 +159,7 @@ class HouseAudioAds final : public sdk::AudioAds, public sdk::AudioAdUnit {
   bool IsAdAvailable() const override;
   void ShowAd() override;
   void CloseAd() override;
-  void LinkToRect(sdk::ScreenRectSource rect, sdk::LogoPosition position, sdk::LogoSizing sizing) override;
+  void LinkToRect(sdk::ScreenRectSource source, sdk::LogoPosition at, sdk::LogoSizing sizing) override;
 
  private:
   const HouseAdNetwork& network;
