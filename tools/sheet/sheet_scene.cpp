@@ -132,7 +132,10 @@ bool BuildBoard(World& world, const SheetOptions& o, std::string* error) {
       *error = path + ": the model is broken (see the log)";
       return false;
     }
-    if (o.rank >= 0) model->Owner().transform.localScale = glm::vec3(Quorbel::HeroModelScale(o.rank));
+    // as the level draws a hero of that rank on its seat
+    if (o.rank >= 0 && model->model)
+      model->Owner().transform.localScale =
+          glm::vec3(Quorbel::HeroScaleOnSeat(model->model->bounds, Quorbel::RankScale(o.rank)));
     return true;
   };
   constexpr int kFrontMiddle[2] = {2, 2};

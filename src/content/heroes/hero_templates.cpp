@@ -38,13 +38,18 @@ namespace Quorbel {
 namespace {
 
 constexpr float kBodyRadius = 0.35f * content::kSeatSize;  // heroes meet about where their models touch
-constexpr float kRankGrowth = 0.012f;                      // each chain step stands only a little taller
+// The first of a chain stands at this share of its seat's allowance, the
+// last at all of it, so that the ladder reads by size as well as by gear.
+constexpr float kFirstRankShare = 0.85f;
+constexpr int kLastRank = 11;
 // A boss towers over the board at well over half again a hero's height.
-constexpr float kBossScale = 2.25f;
+constexpr float kBossScale = 2.025f;
 // Models are drawn for a one-unit seat; a hero stands well inside its seat,
-// so that a full board reads hero by hero with ground between them. The later
-// ranks are grander by their gear, colour and crowns rather than by size.
-constexpr float kModelScale = 0.9f * content::kSeatSize;
+// so that a full board reads hero by hero with ground between them. This is
+// the most a hero is drawn at (the last rank, unless its seat holds it smaller).
+constexpr float kModelScale = 1.0f * content::kSeatSize;
+// What the seat allows a hero with its gear, for most of the cast.
+constexpr float kCommonSeatScale = 0.85f * kModelScale;
 constexpr float kBarGap = 0.22f;  // model units between the top of a hero and its bar
 constexpr glm::vec4 kOurCloth{0.25f, 0.48f, 0.95f, 1};
 constexpr glm::vec4 kEnemyCloth{0.9f, 0.25f, 0.22f, 1};
@@ -169,7 +174,7 @@ Hero& BuildHero(engine::GameObject& root, const char* controller, std::string_vi
     cloth.renderer = renderer;
     if (renderer->model) {
       // Bosses stand alone; a hero keeps within its seat, however wide its gear.
-      if (scale < kBossScale) shown = FitToSeat(renderer->model->bounds, shown);
+      if (scale < kBossScale) shown = HeroScaleOnSeat(renderer->model->bounds, scale);
       top = renderer->model->bounds.max.y;
     }
   }
@@ -269,13 +274,24 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
   }
 }
 
-float RankScale(int rank) { return 1.0f + kRankGrowth * static_cast<float>(std::max(rank, 0)); }
+float RankScale(int rank) {
+  const float step = (1.0f - kFirstRankShare) / static_cast<float>(kLastRank);
+  return kFirstRankShare + step * static_cast<float>(std::clamp(rank, 0, kLastRank));
+}
 
 float HeroModelScale(int rank) { return RankScale(rank) * kModelScale; }
 
 float FitToSeat(const engine::Bounds& rest, float scale) {
   const float reach = std::max({-rest.min.x, rest.max.x, -rest.min.z, rest.max.z, 1e-3f});
   return std::min(scale, kSeatReach / reach);
+}
+
+float HeroScaleOnSeat(const engine::Bounds& rest, float rankScale) {
+  // The seat's allowance first, then the rank's share of it: a wide hero
+  // still grows up its chain rather than stopping at its seat's edge.
+  // A narrow hero is held to what most heroes' seats allow, so that its rank
+  // rather than the width of its gear decides its size beside the others.
+  return FitToSeat(rest, kCommonSeatScale) * rankScale;
 }
 
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds) {

@@ -37,7 +37,8 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
 /// when the id is unknown and no hero below it in its chain has a look.
 std::string_view HeroModelFile(const MasterRows& rows, std::string_view id);
 
-/// How much larger than the first a hero `rank` steps up its chain stands.
+/// The share of its seat's allowance a hero `rank` steps up its chain stands
+/// at: about 0.85 for the first, 1 for the last (rank 11) and beyond.
 float RankScale(int rank);
 
 /// The scale a hero `rank` steps up its chain is drawn at on the board: world
@@ -52,5 +53,10 @@ inline constexpr float kSeatReach = 0.55f * content::kSeatSize;
 /// `scale` (world units per model unit), made smaller if need be so that a
 /// model of resting bounds `rest` keeps within kSeatReach of its seat's middle.
 float FitToSeat(const engine::Bounds& rest, float scale);
+
+/// The scale (world units per model unit) a hero of resting bounds `rest`
+/// is drawn at on its seat with RankScale `rankScale`: the most its seat allows
+/// (held to what most heroes' seats allow), times its rank's share. Never beyond kSeatReach.
+float HeroScaleOnSeat(const engine::Bounds& rest, float rankScale);
 
 }  // namespace Quorbel

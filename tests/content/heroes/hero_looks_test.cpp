@@ -105,7 +105,7 @@ TEST(HeroLooks, EveryHeroAtItsRankFitsItsSeatWithLittleShrinking) {
     auto model = library.Load(std::string(HeroModelFile(*packaged.rows, row.ID)));
     ASSERT_TRUE(model) << row.ID;
     const engine::Bounds& b = model->bounds;
-    const float scale = FitToSeat(b, HeroModelScale(rank));
+    const float scale = HeroScaleOnSeat(b, RankScale(rank));
     const float reach = std::max({-b.min.x, b.max.x, -b.min.z, b.max.z}) * scale;
     EXPECT_LE(reach, kSeatReach + 1e-4f) << row.ID << " (rank " << rank << ") spills over its seat";
     EXPECT_GE(scale, kLeastKept * HeroModelScale(rank))
