@@ -25,6 +25,10 @@ constexpr double kStallPoll = 0.5;
 constexpr int kLogLinesKept = 5;
 // The hub's log line for every hero bought, free ones too.
 constexpr std::string_view kPurchaseLine = "Purchase hero in group";
+// The one error line the game writes for a refusal it expects: a rewarded ad
+// for a hero that was closed early or never came. The monkey breaks ads on
+// purpose, so this line is no fault.
+constexpr std::string_view kRefusedAdLine = "=====Failed To Purchase : ";
 
 // How often each kind of action comes, out of their sum.
 struct Weights {
@@ -84,7 +88,7 @@ std::string Monkey::Run() {
   int purchasesLogged = 0;
   std::deque<std::string> recentLog;
   const engine::LogSink before = engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Error) errorLines.emplace_back(line);
+    if (level == engine::LogLevel::Error && !line.starts_with(kRefusedAdLine)) errorLines.emplace_back(line);
     if (line.find(kPurchaseLine) != std::string_view::npos) ++purchasesLogged;
     recentLog.emplace_back(line);
     if (recentLog.size() > kLogLinesKept) recentLog.pop_front();
