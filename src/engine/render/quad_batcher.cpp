@@ -22,6 +22,13 @@ std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t e
 std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t end,
                                   const std::function<uint32_t(size_t)>& textureOf) {
   std::vector<QuadBatch> batches;
+  BatchQuads(list, begin, end, textureOf, batches);
+  return batches;
+}
+
+void BatchQuads(const DrawList2D& list, size_t begin, size_t end, const std::function<uint32_t(size_t)>& textureOf,
+                std::vector<QuadBatch>& batches) {
+  batches.clear();
   uint32_t texture = 0;
   end = std::min(end, list.quads.size());
   for (size_t i = begin; i < end; ++i) {
@@ -39,7 +46,6 @@ std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t e
     texture = textureOf(i);
     batches.push_back({.first = i, .count = 1, .image = quad.image, .clip = clip});
   }
-  return batches;
 }
 
 }  // namespace engine

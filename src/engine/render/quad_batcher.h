@@ -30,5 +30,8 @@ std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t e
 /// the list) is the same; a batch's `image` is its first quad's.
 std::vector<QuadBatch> BatchQuads(const DrawList2D& list, size_t begin, size_t end,
                                   const std::function<uint32_t(size_t)>& textureOf);
+/// The same into `batches` (emptied first), whose room a caller keeps from frame to frame.
+void BatchQuads(const DrawList2D& list, size_t begin, size_t end, const std::function<uint32_t(size_t)>& textureOf,
+                std::vector<QuadBatch>& batches);
 
 }  // namespace engine

@@ -28,11 +28,16 @@ void GoldBar::ShowGold(int value) {
   // the new payment and pops again, and this one stays unseen for its life
   // before going back as every label does. A heap of numbers reads as none.
   if (rise && mergeHero) {
-    for (GoldBar* other : GetWorld().FindObjectsOfType<GoldBar>()) {
-      GoldText* theirs = other->anim.Get();
-      if (other == this || !theirs || !theirs->IsShowing() || other->mergeHero.Get() != mergeHero.Get()) continue;
-      other->Add(value);
-      theirs->Play();
+    GoldBar* showing = nullptr;
+    GetWorld().ForEachObjectOfType<GoldBar>([&](GoldBar& other) {
+      const GoldText* theirs = other.anim.Get();
+      if (&other == this || !theirs || !theirs->IsShowing() || other.mergeHero.Get() != mergeHero.Get()) return true;
+      showing = &other;
+      return false;
+    });
+    if (showing) {
+      showing->Add(value);
+      showing->anim->Play();
       rise->Stop();
       rise->Play(/*unseen=*/true);
       SetShown(&Owner(), true);

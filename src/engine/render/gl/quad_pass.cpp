@@ -84,8 +84,7 @@ void QuadPass::Draw(const DrawList2D& list, size_t begin, size_t end, const Imag
   end = std::min(end, list.quads.size());
   if (begin >= end) return;
   PlaceQuads(list, begin, end, images, textures);
-  const std::vector<QuadBatch> batches =
-      BatchQuads(list, begin, end, [this, begin](size_t i) { return places[i - begin].texture; });
+  BatchQuads(list, begin, end, [this, begin](size_t i) { return places[i - begin].texture; }, batches);
   if (batches.empty()) return;
 
   vertices.clear();

@@ -10,6 +10,7 @@
 #include "engine/render/gl/image_atlas.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/quad_batcher.h"
 #include "engine/render/render_stats.h"
 
 namespace engine::gl {
@@ -41,6 +42,7 @@ class QuadPass {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   std::vector<Vertex> vertices;
+  std::vector<QuadBatch> batches;  // this call's, kept for their room
 };
 
 }  // namespace engine::gl

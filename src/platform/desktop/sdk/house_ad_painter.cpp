@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -253,9 +255,12 @@ void HouseAdPainter::Sprite(std::string_view address, glm::vec4 rect, glm::vec4 
     }
 }
 
-void HouseAdPainter::Text(const std::string& text, const ui::TextStyle& style, glm::vec4 box) {
-  const TextKey key{text, style.size, static_cast<int>(box.z), static_cast<int>(box.w), static_cast<int>(scale * 1000)};
-  TextPicture& picture = texts[key];
+void HouseAdPainter::Text(std::string_view text, const ui::TextStyle& style, glm::vec4 box) {
+  const std::tuple<std::string_view, float, int, int, int> probe{
+      text, style.size, static_cast<int>(box.z), static_cast<int>(box.w), static_cast<int>(scale * 1000)};
+  auto found = texts.find(probe);
+  if (found == texts.end()) found = texts.emplace(TextKey(probe), TextPicture{}).first;
+  TextPicture& picture = found->second;
   if (!picture.image && picture.size == glm::vec2(0.0f)) {
     const auto spans = ui::ParseRichText(text, style);
     const auto layout = ui::FitText(spans, style, fonts, scale, {box.z, box.w}, [](int) { return 1.0f; });

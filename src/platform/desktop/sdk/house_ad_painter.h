@@ -61,13 +61,13 @@ class HouseAdPainter {
   /// A sprite by address, nine-sliced when it has borders (drawn at `scale`).
   void Sprite(std::string_view address, glm::vec4 rect, glm::vec4 colour = glm::vec4(1.0f));
   /// A text fitted into `box`, placed by the style's alignment.
-  void Text(const std::string& text, const engine::ui::TextStyle& style, glm::vec4 box);
+  void Text(std::string_view text, const engine::ui::TextStyle& style, glm::vec4 box);
 
   engine::Assets& assets;
   engine::ui::FontLibrary& fonts;
-  engine::DrawList2D* list = nullptr;  // while painting
-  float scale = 1;                     // pixels per canvas unit, while painting
-  std::map<TextKey, TextPicture> texts;
+  engine::DrawList2D* list = nullptr;                 // while painting
+  float scale = 1;                                    // pixels per canvas unit, while painting
+  std::map<TextKey, TextPicture, std::less<>> texts;  // looked up by a view: no string a frame
 };
 
 }  // namespace platform
