@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 thread_local Scheduler* current = nullptr;
 
+#ifndef QUORBEL_PLAIN_FRAMES
 // Spare coroutine frames, by size in steps of `kFrameStep`, kept by the thread
 // that ended them. They hold memory only, nothing of a run; what is spare when
 // the thread ends goes back to the heap.
@@ -43,6 +44,7 @@ SpareFrames::~SpareFrames() {
 }
 
 std::size_t FrameSteps(std::size_t size) { return (size + kFrameStep - 1) / kFrameStep; }
+#endif
 }  // namespace
 
 Scheduler* Scheduler::Current() { return current; }
