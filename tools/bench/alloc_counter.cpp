@@ -95,6 +95,7 @@ bool WriteAllocationTraces(const std::string& path) {
     ++seen[stack];
   }
   std::vector<std::pair<int, std::vector<uintptr_t>>> sorted;
+  sorted.reserve(seen.size());
   for (auto& [stack, n] : seen) sorted.emplace_back(n, stack);
   std::sort(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return a.first > b.first; });
   FILE* out = std::fopen(path.c_str(), "w");
