@@ -17,6 +17,14 @@ void ImageStore::Replace(ImageId id, Image image) {
   it->second = std::move(image);
 }
 
+Image ImageStore::Exchange(ImageId id, Image image) {
+  auto it = images.find(id);
+  if (it == images.end()) return {};
+  image.version = it->second.version + 1;
+  std::swap(it->second, image);
+  return image;
+}
+
 void ImageStore::Remove(ImageId id) { images.erase(id); }
 
 const Image* ImageStore::Find(ImageId id) const {

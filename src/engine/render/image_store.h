@@ -28,6 +28,9 @@ class ImageStore {
   ImageId Add(Image image, std::string debugName = {});
   /// Replaces the pixels of `id`, raising its version.
   void Replace(ImageId id, Image image);
+  /// The same, handing back the image it held (empty when `id` is unknown), so
+  /// that its room can hold the next pixels.
+  Image Exchange(ImageId id, Image image);
   void Remove(ImageId id);
   const Image* Find(ImageId id) const;
   /// The id stored under `key` by `Add`, or 0.
