@@ -31,6 +31,12 @@ struct FontLibrary::Impl {
   std::vector<uint8_t> data;
   std::map<std::pair<int, int>, TTF_Font*> fonts;  // by pixel size and outline
   bool ttfReady = false;
+  std::string run;  // the run being measured or drawn, ended by a zero for the font renderer
+
+  const char* Terminated(std::string_view utf8) {
+    run.assign(utf8);
+    return run.c_str();
+  }
 
   TTF_Font* Get(int pixelSize, int outline) {
     if (data.empty() || !ttfReady) return nullptr;
@@ -95,22 +101,27 @@ int FontLibrary::Width(std::string_view utf8, int pixelSize) {
   const size_t first = utf8.find_first_not_of(' ');
   if (first == std::string_view::npos) return static_cast<int>(utf8.size()) * SpaceAdvance(font);
   const size_t last = utf8.find_last_not_of(' ');
-  const std::string text(utf8.substr(first, last - first + 1));
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(font, impl->Terminated(utf8.substr(first, last - first + 1)), &w, &h) != 0) return 0;
   return w + static_cast<int>(first + (utf8.size() - 1 - last)) * SpaceAdvance(font);
 }
 
 FontLibrary::Mask FontLibrary::Render(std::string_view utf8, int pixelSize, int outline) {
   Mask mask;
+  Render(utf8, pixelSize, outline, mask);
+  return mask;
+}
+
+void FontLibrary::Render(std::string_view utf8, int pixelSize, int outline, Mask& mask) {
+  mask.width = mask.height = 0;
+  mask.alpha.clear();
   TTF_Font* font = impl->Get(pixelSize, outline);
-  if (!font || utf8.empty()) return mask;
-  const std::string text(utf8);
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!drawn) return mask;
+  if (!font || utf8.empty()) return;
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, impl->Terminated(utf8), SDL_Color{255, 255, 255, 255});
+  if (!drawn) return;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(drawn);
-  if (!argb) return mask;
+  if (!argb) return;
   mask.width = argb->w;
   mask.height = argb->h;
   mask.alpha.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
@@ -121,7 +132,6 @@ FontLibrary::Mask FontLibrary::Render(std::string_view utf8, int pixelSize, int 
           static_cast<uint8_t>(row[x] >> 24);
   }
   SDL_FreeSurface(argb);
-  return mask;
 }
 
 }  // namespace engine::ui

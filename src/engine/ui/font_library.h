@@ -44,6 +44,8 @@ class FontLibrary {
   /// The run drawn at `pixelSize`; with an outline, the mask of the outline
   /// alone, `outline` pixels larger on every side.
   Mask Render(std::string_view utf8, int pixelSize, int outline = 0);
+  /// The same into `into`, reusing its room.
+  void Render(std::string_view utf8, int pixelSize, int outline, Mask& into);
 
  private:
   struct Impl;

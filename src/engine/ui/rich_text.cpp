@@ -33,13 +33,10 @@ bool ParseNumber(std::string_view text, float& out) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-struct TagReader {
-  std::vector<glm::vec4> colours;
-  std::vector<float> sizes;
-};
-
 /// Reads the tag at the start of `rest` (which begins with '<'); its length, or 0 when it is no tag.
-size_t ReadTag(std::string_view rest, const TextStyle& style, TagReader& tags, std::vector<TextSpan>& spans) {
+/// A sprite tag adds its span through `addSpan`.
+template <class AddSpan>
+size_t ReadTag(std::string_view rest, const TextStyle& style, TextWork& work, AddSpan addSpan) {
   const size_t close = rest.find('>');
   if (close == std::string_view::npos) return 0;
   const std::string_view body = rest.substr(1, close - 1);
@@ -48,9 +45,9 @@ size_t ReadTag(std::string_view rest, const TextStyle& style, TagReader& tags, s
   if (name == "color" && eq != std::string_view::npos) {
     glm::vec4 c;
     if (!ParseHexColour(value, c)) return 0;
-    tags.colours.push_back(c);
+    work.colours.push_back(c);
   } else if (name == "/color") {
-    if (!tags.colours.empty()) tags.colours.pop_back();
+    if (!work.colours.empty()) work.colours.pop_back();
   } else if (name == "size" && eq != std::string_view::npos) {
     float n = 0;
     if (!value.empty() && value.back() == '%') {
@@ -59,45 +56,74 @@ size_t ReadTag(std::string_view rest, const TextStyle& style, TagReader& tags, s
     } else if (!ParseNumber(value, n)) {
       return 0;
     }
-    tags.sizes.push_back(std::max(1.0f, n));
+    work.sizes.push_back(std::max(1.0f, n));
   } else if (name == "/size") {
-    if (!tags.sizes.empty()) tags.sizes.pop_back();
+    if (!work.sizes.empty()) work.sizes.pop_back();
   } else if (name == "sprite" && eq != std::string_view::npos) {
     float n = 0;
     if (!ParseNumber(value, n) || n < 0) return 0;
-    TextSpan span;
+    TextSpan& span = addSpan();
     span.sprite = static_cast<int>(n);
-    span.size = tags.sizes.empty() ? style.size : tags.sizes.back();
-    spans.push_back(span);
+    span.size = work.sizes.empty() ? style.size : work.sizes.back();
   } else {
     return 0;
   }
   return close + 1;
 }
 
+/// The element after the first `used` of `items`, made or reused (its string keeps its room).
+template <class T, class Reset>
+T& NextItem(std::vector<T>& items, size_t& used, Reset reset) {
+  if (used == items.size()) items.emplace_back();
+  T& item = items[used++];
+  reset(item);
+  return item;
+}
+
 }  // namespace
 
-std::vector<TextSpan> ParseRichText(std::string_view source, const TextStyle& style) {
-  std::vector<TextSpan> spans;
-  TagReader tags;
+void ParseRichText(std::string_view source, const TextStyle& style, TextWork& work) {
+  std::vector<TextSpan>& spans = work.spans;
+  work.colours.clear();
+  work.sizes.clear();
+  size_t used = 0;
+  auto addSpan = [&]() -> TextSpan& {
+    return NextItem(spans, used, [](TextSpan& span) {
+      span.text.clear();
+      span.size = 0;
+      span.colour = glm::vec4(1.0f);
+      span.ownColour = false;
+      span.sprite = -1;
+    });
+  };
   auto append = [&](char c) {
-    const float size = tags.sizes.empty() ? style.size : tags.sizes.back();
-    const bool own = !tags.colours.empty();
-    const glm::vec4 colour = own ? tags.colours.back() : style.colour;
-    if (spans.empty() || spans.back().sprite >= 0 || spans.back().size != size || spans.back().ownColour != own ||
-        spans.back().colour != colour)
-      spans.push_back({{}, size, colour, own, -1});
-    spans.back().text += c;
+    const float size = work.sizes.empty() ? style.size : work.sizes.back();
+    const bool own = !work.colours.empty();
+    const glm::vec4 colour = own ? work.colours.back() : style.colour;
+    TextSpan* last = used == 0 ? nullptr : &spans[used - 1];
+    if (!last || last->sprite >= 0 || last->size != size || last->ownColour != own || last->colour != colour) {
+      last = &addSpan();
+      last->size = size;
+      last->colour = colour;
+      last->ownColour = own;
+    }
+    last->text += c;
   };
   for (size_t i = 0; i < source.size();) {
     if (source[i] == '<')
-      if (size_t used = ReadTag(source.substr(i), style, tags, spans)) {
-        i += used;
+      if (size_t n = ReadTag(source.substr(i), style, work, addSpan)) {
+        i += n;
         continue;
       }
     append(source[i++]);
   }
-  return spans;
+  spans.resize(used);
+}
+
+std::vector<TextSpan> ParseRichText(std::string_view source, const TextStyle& style) {
+  TextWork work;
+  ParseRichText(source, style, work);
+  return std::move(work.spans);
 }
 
 std::string PlainText(std::string_view source) {
@@ -109,23 +135,17 @@ std::string PlainText(std::string_view source) {
 
 namespace {
 
-/// Cuts a span's text into words, spaces and line breaks, each a token.
-std::vector<std::string_view> Tokens(std::string_view text) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t j = i;
-    if (text[i] == '\n') {
-      j = i + 1;
-    } else if (text[i] == ' ') {
-      while (j < text.size() && text[j] == ' ') ++j;
-    } else {
-      while (j < text.size() && text[j] != ' ' && text[j] != '\n') ++j;
-    }
-    out.push_back(text.substr(i, j - i));
-    i = j;
+/// The token of `text` that starts at `i`: a word, a run of spaces or a line break.
+std::string_view TokenAt(std::string_view text, size_t i) {
+  size_t j = i;
+  if (text[i] == '\n') {
+    j = i + 1;
+  } else if (text[i] == ' ') {
+    while (j < text.size() && text[j] == ' ') ++j;
+  } else {
+    while (j < text.size() && text[j] != ' ' && text[j] != '\n') ++j;
   }
-  return out;
+  return text.substr(i, j - i);
 }
 
 }  // namespace
@@ -133,12 +153,20 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pixelsPerUnit, float fraction,
                       float maxWidth, bool wrap, float lineSpacing, const std::function<float(int)>& spriteAspect) {
   TextLayout layout;
+  TextWork work;
+  LayOutText(spans, fonts, pixelsPerUnit, fraction, maxWidth, wrap, lineSpacing, spriteAspect, layout, work);
+  return layout;
+}
+
+void LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pixelsPerUnit, float fraction,
+                float maxWidth, bool wrap, float lineSpacing, const std::function<float(int)>& spriteAspect,
+                TextLayout& layout, TextWork& work) {
+  layout.lines.clear();
+  layout.size = glm::vec2(0.0f);
   layout.scale = fraction;
-  struct LineBuild {
-    float x = 0;
-    int ascent = 0, descent = 0, skip = 0;
-  };
-  std::vector<LineBuild> lines(1);
+  layout.fits = true;
+  std::vector<TextWork::LineBuild>& lines = work.lines;
+  lines.assign(1, {});
   auto newLine = [&] { lines.emplace_back(); };
   auto grow = [&](int pixelSize) {
     const auto m = fonts.LineMetrics(pixelSize);
@@ -146,6 +174,19 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, fl
     line.ascent = std::max(line.ascent, m.ascent);
     line.descent = std::max(line.descent, m.descent);
     line.skip = std::max(line.skip, m.lineSkip);
+  };
+  std::vector<TextPiece>& pieces = layout.pieces;
+  size_t used = 0;
+  auto addPiece = [&]() -> TextPiece& {
+    return NextItem(pieces, used, [](TextPiece& piece) {
+      piece.text.clear();
+      piece.pixelSize = 0;
+      piece.x = piece.width = 0;
+      piece.line = 0;
+      piece.colour = glm::vec4(1.0f);
+      piece.ownColour = false;
+      piece.sprite = -1;
+    });
   };
 
   for (const TextSpan& span : spans) {
@@ -156,17 +197,19 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, fl
       const float width = height * (spriteAspect ? spriteAspect(span.sprite) : 1.0f) + 2 * kSpriteGap * height;
       if (wrap && lines.back().x > 0 && lines.back().x + width > maxWidth) newLine();
       grow(px);
-      TextPiece piece;
+      TextPiece& piece = addPiece();
       piece.pixelSize = px;
       piece.x = lines.back().x;
       piece.width = width;
       piece.line = lines.size() - 1;
       piece.sprite = span.sprite;
-      layout.pieces.push_back(piece);
       lines.back().x += width;
       continue;
     }
-    for (std::string_view token : Tokens(span.text)) {
+    const std::string_view text = span.text;
+    for (size_t at = 0; at < text.size();) {
+      const std::string_view token = TokenAt(text, at);
+      at += token.size();
       if (token == "\n") {
         grow(px);
         newLine();
@@ -178,26 +221,26 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, fl
       if (blank && lines.back().x == 0 && lines.size() > 1) continue;  // no spaces at the start of a wrapped line
       grow(px);
       // Runs of one span on one line draw as one piece, so that kerning holds across words.
-      TextPiece* last = layout.pieces.empty() ? nullptr : &layout.pieces.back();
+      TextPiece* last = used == 0 ? nullptr : &pieces[used - 1];
       if (last && last->sprite < 0 && last->line == lines.size() - 1 && last->pixelSize == px &&
           last->colour == span.colour && last->ownColour == span.ownColour) {
         last->text += token;
         last->width = static_cast<float>(fonts.Width(last->text, px));
         lines.back().x = last->x + last->width;
       } else {
-        TextPiece piece;
-        piece.text = std::string(token);
+        TextPiece& piece = addPiece();
+        piece.text.assign(token);
         piece.pixelSize = px;
         piece.x = lines.back().x;
         piece.width = width;
         piece.line = lines.size() - 1;
         piece.colour = span.colour;
         piece.ownColour = span.ownColour;
-        layout.pieces.push_back(std::move(piece));
         lines.back().x += width;
       }
     }
   }
+  pieces.resize(used);
 
   // Trailing spaces take no room at the end of a line.
   for (auto& piece : layout.pieces) {
@@ -230,40 +273,44 @@ TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, fl
     layout.lines.push_back(out);
   }
   layout.size.y = top;
-  return layout;
 }
 
 TextLayout FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
                    glm::vec2 box, const std::function<float(int)>& spriteAspect) {
+  TextLayout layout;
+  TextWork work;
+  FitText(spans, style, fonts, pixelsPerUnit, box, spriteAspect, layout, work);
+  return layout;
+}
+
+void FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
+             glm::vec2 box, const std::function<float(int)>& spriteAspect, TextLayout& best, TextWork& work) {
   // The outline and the lip count: no part of a text stands out of its box.
   auto rim = [&](float fraction) {
     const float px = style.size * pixelsPerUnit * fraction;
     return glm::vec2(2 * style.outline * px, 2 * style.outline * px + style.lip * px);
   };
-  auto layOut = [&](float fraction) {
+  auto layOut = [&](float fraction, TextLayout& into) {
     const glm::vec2 room = box - rim(fraction);
-    TextLayout l =
-        LayOutText(spans, fonts, pixelsPerUnit, fraction, room.x, style.wrap, style.lineSpacing, spriteAspect);
-    l.fits = l.size.x <= room.x + 0.5f && l.size.y <= room.y + 0.5f;
-    return l;
+    LayOutText(spans, fonts, pixelsPerUnit, fraction, room.x, style.wrap, style.lineSpacing, spriteAspect, into, work);
+    into.fits = into.size.x <= room.x + 0.5f && into.size.y <= room.y + 0.5f;
   };
-  TextLayout full = layOut(1.0f);
-  if (full.fits || !style.shrinkToFit) return full;
+  layOut(1.0f, best);
+  if (best.fits || !style.shrinkToFit) return;
   const float smallest = std::clamp(style.minSize, 0.05f, 1.0f);
-  TextLayout best = layOut(smallest);
-  if (!best.fits) return best;  // as small as it may get; it still overflows
+  layOut(smallest, best);
+  if (!best.fits) return;  // as small as it may get; it still overflows
   float lo = smallest, hi = 1.0f;
   for (int i = 0; i < kShrinkSteps; ++i) {
     const float mid = (lo + hi) * 0.5f;
-    TextLayout trial = layOut(mid);
-    if (trial.fits) {
+    layOut(mid, work.trial);
+    if (work.trial.fits) {
       lo = mid;
-      best = std::move(trial);
+      std::swap(best, work.trial);  // the room of both is kept
     } else {
       hi = mid;
     }
   }
-  return best;
 }
 
 }  // namespace engine::ui

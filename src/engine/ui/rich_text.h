@@ -57,15 +57,41 @@ struct TextLayout {
   bool fits = true;
 };
 
+/// The room that parsing and laying out use, kept by whoever lays out the same
+/// label again and again (a gold figure), so that a warm label allocates nothing.
+struct TextWork {
+  struct LineBuild {
+    float x = 0;
+    int ascent = 0, descent = 0, skip = 0;
+  };
+  std::vector<TextSpan> spans;
+  std::vector<glm::vec4> colours;  // the open colour tags
+  std::vector<float> sizes;        // the open size tags
+  std::vector<LineBuild> lines;
+  TextLayout trial;  // a smaller size tried while shrinking to fit
+};
+
+/// Parses `source` into `work.spans`, reusing their room.
+void ParseRichText(std::string_view source, const TextStyle& style, TextWork& work);
+
 /// Lays out `spans` at `pixelsPerUnit` times their size scaled by `fraction`,
 /// wrapping at `maxWidth` pixels when `wrap`. `spriteAspect(i)` gives a text
 /// sprite's width over its height.
 TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pixelsPerUnit, float fraction,
                       float maxWidth, bool wrap, float lineSpacing, const std::function<float(int)>& spriteAspect);
 
+/// The same into `out`, reusing its room and that of `work` (whose spans may be `spans`).
+void LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pixelsPerUnit, float fraction,
+                float maxWidth, bool wrap, float lineSpacing, const std::function<float(int)>& spriteAspect,
+                TextLayout& out, TextWork& work);
+
 /// The largest layout (down to the style's smallest size when it shrinks) that
 /// fits a box of `box` pixels.
 TextLayout FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
                    glm::vec2 box, const std::function<float(int)>& spriteAspect);
+
+/// The same into `out`, reusing its room and that of `work` (whose spans may be `spans`).
+void FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
+             glm::vec2 box, const std::function<float(int)>& spriteAspect, TextLayout& out, TextWork& work);
 
 }  // namespace engine::ui

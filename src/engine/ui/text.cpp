@@ -19,15 +19,18 @@ const TextLayout& Text::Refresh(float pixelsPerUnit) {
   // Asked at every paint: compared in place, so that no copy of the text is made while nothing changed.
   if (laidOut.text == text && laidOut.style == style && laidOut.box == box && laidOut.pixelsPerUnit == pixelsPerUnit)
     return layout;
-  Key key{text, style, box, pixelsPerUnit};
-  const auto spans = ParseRichText(text, style);
+  ParseRichText(text, style, work);
   auto aspect = [ui](int index) {
     const Sprite* sprite = ui->TextSprite(index);
     return sprite && sprite->size.y > 0 ? sprite->size.x / sprite->size.y : 1.0f;
   };
   // The outline and the lip stand outside the box, as they do around a word in a button.
-  layout = FitText(spans, style, ui->Fonts(), pixelsPerUnit, key.box, aspect);
-  laidOut = std::move(key);
+  FitText(work.spans, style, ui->Fonts(), pixelsPerUnit, box, aspect, layout, work);
+  // Assigned in place: the kept string's room takes the new text.
+  laidOut.text = text;
+  laidOut.style = style;
+  laidOut.box = box;
+  laidOut.pixelsPerUnit = pixelsPerUnit;
   return layout;
 }
 
@@ -40,7 +43,7 @@ void Text::Paint(UiPainter& painter) {
   Refresh(pixelsPerUnit);
   UiSystem& ui = painter.Ui();
   if (drawn != laidOut) {
-    TextPicture picture = RasteriseText(layout, style, ui.Fonts(), pixelsPerUnit);
+    RasteriseText(layout, style, ui.Fonts(), pixelsPerUnit, picture, rasterWork);
     ImageStore& images = ui.Images();
     if (picture.image.width == 0) {
       if (image) images.Remove(image);
@@ -49,13 +52,13 @@ void Text::Paint(UiPainter& painter) {
     } else {
       imageSize = {picture.image.width, picture.image.height};
       if (image) {
-        images.Replace(image, std::move(picture.image));
+        picture.image = images.Exchange(image, std::move(picture.image));  // the old pixels' room for next time
       } else {
         image = images.Add(std::move(picture.image));
       }
     }
     blockOrigin = picture.blockOrigin;
-    spots = std::move(picture.sprites);
+    spots.assign(picture.sprites.begin(), picture.sprites.end());
     drawn = laidOut;
   }
   if (!image) return;

@@ -47,6 +47,11 @@ class Text final : public Graphic {
   glm::vec2 imageSize{0.0f};  // pixels
   glm::vec2 blockOrigin{0.0f};
   std::vector<TextPicture::Spot> spots;
+  // Room kept for laying out and drawing again (a figure that counts up), so
+  // that a warm label allocates nothing.
+  TextWork work;
+  TextPicture picture;  // its image holds the pixels the store last handed back
+  TextRasterWork rasterWork;
 };
 
 }  // namespace engine::ui

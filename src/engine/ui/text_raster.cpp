@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/ui/font_library.h"
 #include "engine/ui/text_style.h"
@@ -15,11 +16,13 @@ constexpr float kSpriteHeight = 0.9f;  // of the ascent, as laid out
 constexpr float kSpriteGap = 0.06f;
 constexpr float kSpriteSink = 0.12f;  // how far a sprite's bottom sits below the baseline, of its height
 
-/// Premultiplied RGBA, composited front over back.
+/// Premultiplied RGBA, composited front over back, on kept room.
 struct Surface {
   int width, height;
-  std::vector<glm::vec4> px;
-  Surface(int w, int h) : width(w), height(h), px(static_cast<size_t>(w) * static_cast<size_t>(h), glm::vec4(0.0f)) {}
+  std::vector<glm::vec4>& px;
+  Surface(int w, int h, std::vector<glm::vec4>& room) : width(w), height(h), px(room) {
+    px.assign(static_cast<size_t>(w) * static_cast<size_t>(h), glm::vec4(0.0f));
+  }
 
   template <class ColourAt>
   void Stamp(const FontLibrary::Mask& mask, int left, int top, ColourAt colourAt) {
@@ -39,8 +42,7 @@ struct Surface {
     }
   }
 
-  engine::Image ToImage() const {
-    engine::Image image;
+  void ToImage(engine::Image& image) const {
     image.width = width;
     image.height = height;
     image.rgba.resize(px.size() * 4);
@@ -52,7 +54,6 @@ struct Surface {
             static_cast<uint8_t>(std::lround(std::clamp(straight[k], 0.0f, 1.0f) * 255));
       image.rgba[i * 4 + 3] = static_cast<uint8_t>(std::lround(std::clamp(p.a, 0.0f, 1.0f) * 255));
     }
-    return image;
   }
 };
 
@@ -60,13 +61,24 @@ struct Surface {
 
 TextPicture RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit) {
   TextPicture out;
+  TextRasterWork work;
+  RasteriseText(layout, style, fonts, pixelsPerUnit, out, work);
+  return out;
+}
+
+void RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
+                   TextPicture& out, TextRasterWork& work) {
+  out.image.width = out.image.height = 0;
+  out.image.rgba.clear();
+  out.blockOrigin = glm::vec2(0.0f);
+  out.sprites.clear();
   const float sizePx = style.size * pixelsPerUnit * layout.scale;
   const int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * sizePx))) : 0;
   const int lip = outline > 0 ? static_cast<int>(std::lround(style.lip * sizePx)) : 0;
   const int pad = outline + 1;
   const int width = static_cast<int>(std::ceil(layout.size.x)) + 2 * pad;
   const int height = static_cast<int>(std::ceil(layout.size.y)) + 2 * pad + lip;
-  if (layout.size.x <= 0 || layout.size.y <= 0) return out;
+  if (layout.size.x <= 0 || layout.size.y <= 0) return;
   out.blockOrigin = {static_cast<float>(pad), static_cast<float>(pad)};
 
   auto lineLeft = [&](const TextPiece& piece) {
@@ -74,12 +86,9 @@ TextPicture RasteriseText(const TextLayout& layout, const TextStyle& style, Font
     return static_cast<float>(pad) + (layout.size.x - line.width) * style.align.x + piece.x;
   };
 
-  struct Placed {
-    const TextPiece* piece;
-    int left, top;  // of the fill mask
-    FontLibrary::Mask fill, rim;
-  };
-  std::vector<Placed> placed;
+  // The placed masks keep their room from drawing to drawing; only the first `used` count.
+  std::vector<TextRasterWork::Placed>& kept = work.placed;
+  size_t used = 0;
   for (const TextPiece& piece : layout.pieces) {
     const TextLine& line = layout.lines[piece.line];
     if (piece.sprite >= 0) {
@@ -90,17 +99,23 @@ TextPicture RasteriseText(const TextLayout& layout, const TextStyle& style, Font
       out.sprites.push_back({piece.sprite, {lineLeft(piece) + gap, bottom - h}, {piece.width - 2 * gap, h}});
       continue;
     }
-    Placed p{&piece,
-             static_cast<int>(std::lround(lineLeft(piece))),
-             static_cast<int>(std::lround(static_cast<float>(pad) + line.baseline -
-                                          static_cast<float>(fonts.LineMetrics(piece.pixelSize).ascent))),
-             fonts.Render(piece.text, piece.pixelSize),
-             {}};
-    if (outline > 0) p.rim = fonts.Render(piece.text, piece.pixelSize, outline);
-    placed.push_back(std::move(p));
+    if (used == kept.size()) kept.emplace_back();
+    TextRasterWork::Placed& p = kept[used++];
+    p.piece = &piece;
+    p.left = static_cast<int>(std::lround(lineLeft(piece)));
+    p.top = static_cast<int>(std::lround(static_cast<float>(pad) + line.baseline -
+                                         static_cast<float>(fonts.LineMetrics(piece.pixelSize).ascent)));
+    fonts.Render(piece.text, piece.pixelSize, 0, p.fill);
+    if (outline > 0) {
+      fonts.Render(piece.text, piece.pixelSize, outline, p.rim);
+    } else {
+      p.rim.width = p.rim.height = 0;
+      p.rim.alpha.clear();
+    }
   }
+  const auto placed = std::span(kept.data(), used);
 
-  Surface canvas(width, height);
+  Surface canvas(width, height, work.surface);
   const glm::vec4 lipColour(glm::vec3(style.outlineColour) * kLipShade, style.outlineColour.a);
   if (outline > 0) {
     if (lip > 0)
@@ -119,8 +134,7 @@ TextPicture RasteriseText(const TextLayout& layout, const TextStyle& style, Font
       return style.gradientTop * (1 - t) + style.gradientBottom * t;
     });
   }
-  out.image = canvas.ToImage();
-  return out;
+  canvas.ToImage(out.image);
 }
 
 }  // namespace engine::ui

@@ -7,11 +7,11 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/image_store.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine::ui {
 
-class FontLibrary;
 struct TextStyle;
 
 struct TextPicture {
@@ -25,6 +25,20 @@ struct TextPicture {
   std::vector<Spot> sprites;  // where inline sprites go; they are drawn as quads of their own
 };
 
+/// The room that drawing a text uses, kept by a label drawn again and again.
+struct TextRasterWork {
+  struct Placed {
+    const TextPiece* piece = nullptr;
+    int left = 0, top = 0;  // of the fill mask
+    FontLibrary::Mask fill, rim;
+  };
+  std::vector<Placed> placed;
+  std::vector<glm::vec4> surface;  // premultiplied colours, rows from the top
+};
+
 TextPicture RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit);
+/// The same into `out`, reusing its room (its image's pixels too) and that of `work`.
+void RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
+                   TextPicture& out, TextRasterWork& work);
 
 }  // namespace engine::ui

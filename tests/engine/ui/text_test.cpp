@@ -93,5 +93,42 @@ TEST_F(TextFit, APictureHasTheOutlineAroundTheFillAndRoomForTheCoin) {
   EXPECT_LT(firstDark, firstWhite);
 }
 
+TEST_F(TextFit, TextLaidOutAndDrawnAgainInKeptRoomMatchesAFreshOne) {
+  // One kept room through texts that grow, shrink, wrap and change their tags:
+  // nothing of an earlier text may leak into a later one.
+  const char* texts[] = {"words that wrap onto a few lines and then some more", "9<sprite=0>",
+                         "<color=#FF0000>1,234</color> <size=80%>gold</size><sprite=0>", "OK", ""};
+  TextStyle style = text::kBody;
+  const glm::vec2 box{300, 200};
+  TextWork work;
+  TextLayout kept;
+  TextPicture picture;
+  TextRasterWork rasterWork;
+  auto aspect = [](int) { return 1.5f; };
+  for (const char* value : texts) {
+    SCOPED_TRACE(value);
+    ParseRichText(value, style, work);
+    FitText(work.spans, style, ui.Fonts(), 1.0f, box, aspect, kept, work);
+    RasteriseText(kept, style, ui.Fonts(), 1.0f, picture, rasterWork);
+    const TextLayout fresh = FitText(ParseRichText(value, style), style, ui.Fonts(), 1.0f, box, aspect);
+    const TextPicture freshPicture = RasteriseText(fresh, style, ui.Fonts(), 1.0f);
+    ASSERT_EQ(kept.pieces.size(), fresh.pieces.size());
+    for (size_t i = 0; i < fresh.pieces.size(); ++i) {
+      EXPECT_EQ(kept.pieces[i].text, fresh.pieces[i].text);
+      EXPECT_EQ(kept.pieces[i].x, fresh.pieces[i].x);
+      EXPECT_EQ(kept.pieces[i].line, fresh.pieces[i].line);
+      EXPECT_EQ(kept.pieces[i].colour, fresh.pieces[i].colour);
+      EXPECT_EQ(kept.pieces[i].sprite, fresh.pieces[i].sprite);
+    }
+    EXPECT_EQ(kept.lines.size(), fresh.lines.size());
+    EXPECT_EQ(kept.size, fresh.size);
+    EXPECT_EQ(kept.scale, fresh.scale);
+    EXPECT_EQ(picture.image.width, freshPicture.image.width);
+    EXPECT_EQ(picture.image.height, freshPicture.image.height);
+    EXPECT_TRUE(picture.image.rgba == freshPicture.image.rgba);
+    EXPECT_EQ(picture.sprites.size(), freshPicture.sprites.size());
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui
