@@ -1,5 +1,6 @@
 #include "battle/heroes/ranged_hero.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/board/faction_board.h"
@@ -45,17 +46,21 @@ glm::vec3 RangedHero::ArrowForward(int index) const {
   return point ? point->transform.Forward() : Owner().transform.Forward();
 }
 
-std::vector<int> RangedHero::ArrowShares() const {
-  const int n = ArrowPointCount();
+RangedHero::Shares RangedHero::ArrowShares() const {
+  const int n = std::min(ArrowPointCount(), kMostArrows);
   const int rowAtk = characterData ? characterData->ATK : atk;
   const int share = rowAtk / n;
-  const int last = rowAtk - share * (n - 1);
-  std::vector<int> shares(static_cast<size_t>(n), share);
-  shares.back() = last;
+  Shares shares;
+  shares.count = n;
+  std::fill_n(shares.each.begin(), n, share);
+  shares.each[static_cast<size_t>(n - 1)] = rowAtk - share * (n - 1);
   if (factionSide == FactionSide::OUR_SIDE) {
     const Level* owner = level.Get();
     const float bonus = owner ? owner->GetBonusDamage() : 1.0f;
-    for (int& s : shares) s = RoundHalfEven(bonus * static_cast<float>(s));
+    for (int i = 0; i < n; ++i) {
+      int& s = shares.each[static_cast<size_t>(i)];
+      s = RoundHalfEven(bonus * static_cast<float>(s));
+    }
   }
   return shares;
 }
@@ -67,13 +72,13 @@ void RangedHero::TriggerAttackAnim() {
 
 engine::Task<> RangedHero::Shoot(engine::Ref<MergeHero> target) {
   const engine::Ref<RangedHero> self(this);
-  const std::vector<int> shares = ArrowShares();
-  for (int i = 0; i < static_cast<int>(shares.size()); ++i) {
+  const Shares shares = ArrowShares();
+  for (int i = 0; i < shares.count; ++i) {
     Level* owner = level.Get();
     if (!owner) co_return;
     co_await owner->SpawnMuzzleVFX(ArrowPosition(i), ArrowForward(i), std::string(PoolName(VFXArcheryType)));
     if (!self) co_return;
-    co_await SpawnArrowAt(arrowType, ArrowPosition(i), target, shares[static_cast<size_t>(i)], ARROW_FLY_HEIGHT,
+    co_await SpawnArrowAt(arrowType, ArrowPosition(i), target, shares.each[static_cast<size_t>(i)], ARROW_FLY_HEIGHT,
                           kFlightTimeFromDistance, nullptr);
     if (!self) co_return;
   }

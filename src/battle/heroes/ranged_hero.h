@@ -2,6 +2,8 @@
 // its arrow points per attack, the points' shares adding up to its attack.
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,8 +36,16 @@ class RangedHero : public MergeHero {
   /// the hero shoots from its hit point.
   glm::vec3 ArrowPosition(int index) const;
   int ArrowPointCount() const { return arrowPoint.empty() ? 1 : static_cast<int>(arrowPoint.size()); }
-  /// The damage each arrow of one shot carries, in point order.
-  std::vector<int> ArrowShares() const;
+  /// Arrows one shot may hold: points past these shoot nothing.
+  static constexpr int kMostArrows = 8;
+  /// The damage each arrow of one shot carries, in point order. Held in place:
+  /// it is worked out at every shot.
+  struct Shares {
+    std::array<int, kMostArrows> each{};
+    int count = 0;
+    std::span<const int> View() const { return {each.data(), static_cast<size_t>(count)}; }
+  };
+  Shares ArrowShares() const;
 
  private:
   engine::Task<> Shoot(engine::Ref<MergeHero> target);

@@ -69,14 +69,9 @@ void UIHandDrag::SetState(State next) {
       Fade(destColor, startColor, normalScale, biggestScale, false, State::DELAY);
       break;
     case State::DELAY:
-      Run(DelayThenFadeIn());
+      ticker = 0;  // counted in Update: a task a cycle would grow the task list
       break;
   }
-}
-
-engine::Task<> UIHandDrag::DelayThenFadeIn() {
-  co_await engine::Delay(std::nearbyint(delayTimer * 1000.0f) / 1000.0);
-  if (!isDestroy) SetState(State::FADE_IN);
 }
 
 void UIHandDrag::Update(float dt) {
@@ -109,8 +104,11 @@ void UIHandDrag::Update(float dt) {
                             (destPosition - startPosition) * std::clamp(ticker / movingTimer, 0.0f, 1.0f));
       break;
     }
-    case State::NONE:
     case State::DELAY:
+      ticker += dt;
+      if (ticker >= delayTimer && !isDestroy) SetState(State::FADE_IN);
+      break;
+    case State::NONE:
       break;
   }
 }

@@ -43,7 +43,6 @@ class UIHandDrag final : public engine::Component {
   void OnDestroy() override { isDestroy = true; }
 
  private:
-  engine::Task<> DelayThenFadeIn();
   void UpdateIconColor(glm::vec4 colour);
   void UpdateDisplayPosition(glm::vec2 at);
   void SetScale(float scale);

@@ -88,7 +88,8 @@ TEST(Damage, AShotCarriesTheWholeAttackSplitOverTheArrowPoints) {
     w.Level().StartFight();
     auto* shooter = static_cast<Quorbel::RangedHero*>(w.HeroOn(w.Ours(), 13));
     MergeHero* target = w.HeroOn(w.Enemy(), 3);
-    EXPECT_EQ(shooter->ArrowShares(), c.shares);
+    const auto shares = shooter->ArrowShares();
+    EXPECT_EQ(std::vector<int>(shares.View().begin(), shares.View().end()), c.shares);
     // One shot, and the target kept where it is, so that nothing else lands.
     w.Level().SetState(Quorbel::Level::State::Win);
     const int before = target->GetHpReal();
