@@ -69,6 +69,14 @@ void GameObjectPool::ForceClearAll() {
   prefab = {};
 }
 
+bool GameObjectPool::AddQueued() {
+  engine::GameObject* object = Make();
+  if (!object) return false;
+  object->SetActive(false);
+  deactivePool.emplace_back(object);
+  return true;
+}
+
 engine::GameObject* GameObjectPool::GetActive(int index) const {
   if (index < 0 || index >= ActiveCount()) return nullptr;
   return activePool[static_cast<size_t>(index)].Get();

@@ -53,6 +53,8 @@ class GameObjectPool {
     return object ? object->Get<T>() : nullptr;
   }
   int QueuedCount() const { return static_cast<int>(deactivePool.size()); }
+  /// Builds one instance ahead of need, inactive and queued; false when none can be built.
+  bool AddQueued();
 
  private:
   engine::GameObject* Make();

@@ -21,7 +21,7 @@ bool IsMelee(const MergeHero& hero) { return dynamic_cast<const MeleeHero*>(&her
 
 void MeleeHero::BeginLevel() {
   MergeHero::BeginLevel();
-  if (Level* owner = level.Get()) owner->PreloadPool(PoolName(VFXType));
+  if (Level* owner = level.Get()) owner->PreloadPool(PoolName(VFXType), kSlashesAtOnce);
 }
 
 void MeleeHero::FindTarget() {

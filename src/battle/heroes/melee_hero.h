@@ -13,6 +13,7 @@ namespace Quorbel {
 class MeleeHero : public MergeHero {
  public:
   static constexpr float speed = 4.0f;         // run speed, units per second of level time
+  static constexpr int kSlashesAtOnce = 3;     // its hit effects that may play at once
   static constexpr float MIN_DISTANCE = 1.0f;  // nearer than this to its target, a hero counts as there
 
   VFX VFXType = VFX::VFXSlash;  // the hit effect's pool name; the template may choose another slash

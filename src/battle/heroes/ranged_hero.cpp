@@ -20,8 +20,9 @@ void RangedHero::BeginLevel() {
   Level* owner = level.Get();
   if (!owner) return;
   owner->PreloadArrow(arrowType);
-  owner->PreloadPool(PoolName(arrowType));
-  owner->PreloadPool(PoolName(VFXArcheryType));
+  // A shot's arrows, and its muzzle flashes, may still fly when the next shot leaves.
+  owner->PreloadPool(PoolName(arrowType), 2 * ArrowPointCount());
+  owner->PreloadPool(PoolName(VFXArcheryType), 2 * ArrowPointCount());
 }
 
 void RangedHero::FindTarget() {

@@ -309,7 +309,8 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// Loads the arrow's template ahead of its first shot.
   void PreloadArrow(RangerArrow arrowType);
   /// Makes a pool ahead of its first spawn.
-  void PreloadPool(std::string_view poolName);
+  /// Makes the pool ready, with `copies` more instances built ahead for one more user.
+  void PreloadPool(std::string_view poolName, int copies = 1);
   void DeactivePoolItem(std::string poolName, engine::GameObject& object);
   /// Under the object's own name.
   void DeactivePoolItem(engine::GameObject& object);

@@ -80,8 +80,8 @@ void Level::PreloadArrow(RangerArrow arrowType) {
     assets->PreloadPrefab(std::string(PoolName(arrowType)));
 }
 
-void Level::PreloadPool(std::string_view poolName) {
-  if (GamePool* pool = gamePool.Get()) pool->Preload(std::string(poolName));
+void Level::PreloadPool(std::string_view poolName, int copies) {
+  if (GamePool* pool = gamePool.Get()) pool->Preload(std::string(poolName), copies);
 }
 
 void Level::DeactivePoolItem(std::string poolName, engine::GameObject& object) {

@@ -59,7 +59,10 @@ engine::Task<GameObjectPool*> GamePool::GetPool(std::string poolName) {
   const Tervalo::GameFramework::Prefab* prefab = co_await loader->GetPrefab(poolName);
   if (!self || !prefab) co_return nullptr;
   auto [it, added] = poolsDict.try_emplace(poolName);
-  if (added) it->second = std::make_unique<GameObjectPool>(GetWorld(), *prefab, kPremadeCopies, &Owner());
+  if (added) {
+    it->second = std::make_unique<GameObjectPool>(GetWorld(), *prefab, kPremadeCopies, &Owner());
+    if (auto wanted = wantedAhead.find(poolName); wanted != wantedAhead.end()) BuildAhead(*it->second, wanted->second);
+  }
   co_return it->second.get();
 }
 
@@ -77,10 +80,23 @@ engine::Task<int> GamePool::GetActiveCount(std::string poolName) {
   co_return self&& pool ? pool->ActiveCount() : 0;
 }
 
-void GamePool::Preload(std::string poolName) {
-  if (poolsDict.contains(poolName)) return;
+void GamePool::Preload(std::string poolName, int copies) {
+  if (IsBlank(poolName)) return;
+  int& wanted = wantedAhead[poolName];
+  wanted = std::min(kMostAhead, wanted + std::max(0, copies));
+  if (auto it = poolsDict.find(poolName); it != poolsDict.end()) {
+    BuildAhead(*it->second, wanted);
+    return;
+  }
   Run([](GamePool& self, std::string name) -> engine::Task<> { co_await self.GetPool(std::move(name)); }(
                                                *this, std::move(poolName)));
+}
+
+void GamePool::BuildAhead(GameObjectPool& pool, int wanted) {
+  // At once, where it is asked for: building may draw on the world's random
+  // numbers, and a fight plays the same at every frame rate.
+  while (pool.ActiveCount() + pool.QueuedCount() < wanted)
+    if (!pool.AddQueued()) return;
 }
 
 }  // namespace Quorbel

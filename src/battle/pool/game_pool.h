@@ -20,6 +20,7 @@ namespace Quorbel {
 class GamePool final : public engine::Component {
  public:
   static constexpr int kPremadeCopies = 1;  // so that the first spawn needs no second build
+  static constexpr int kMostAhead = 96;     // instances of one pool built ahead, whatever asks
 
   /// An object of the pool `poolName`, as its component T; empty when the pool
   /// cannot be made (no template) or the object has no T. It is left inactive:
@@ -34,8 +35,11 @@ class GamePool final : public engine::Component {
   /// The index-th handed-out object of that pool, empty beyond the count.
   template <class T>
   engine::Task<engine::Ref<T>> GetActiveAt(std::string poolName, int index);
-  /// Makes the pool now, so that the first spawn does not wait for its template.
-  void Preload(std::string poolName);
+  /// Makes the pool now, so that the first spawn does not wait for its template,
+  /// and has it hold `copies` more instances (up to `kMostAhead`): each user says
+  /// how many it may have out at once, so that a fight in full swing takes
+  /// instances instead of building them.
+  void Preload(std::string poolName, int copies = kPremadeCopies);
 
   /// Whether a template is being loaded for some pool.
   bool IsLoading() const;
@@ -48,6 +52,10 @@ class GamePool final : public engine::Component {
 
   std::map<std::string, std::unique_ptr<Tervalo::GameFramework::GameObjectPool>> poolsDict;
   std::map<std::string, bool> requestingPools;  // true while that name's template loads
+  std::map<std::string, int> wantedAhead;       // instances each pool should hold, handed out or queued
+
+  /// Builds instances into `pool` until it holds `wanted`, handed out or queued.
+  static void BuildAhead(Tervalo::GameFramework::GameObjectPool& pool, int wanted);
 };
 
 template <class T>

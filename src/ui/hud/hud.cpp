@@ -56,6 +56,7 @@ void HUD::OnEnable() {
   RefreshSpeedToggle();
   SetActiveSpeedUpGroup(false);
   StartRoutine(PlaceDisplaysEachFrame());
+  if (goldLabelsMade < kGoldLabelsAhead) StartRoutine(BuildGoldLabelsAhead());
 }
 
 void HUD::OnDisable() { currencyChanged.Reset(); }

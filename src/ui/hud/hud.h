@@ -79,6 +79,8 @@ class HUD : public engine::Component, public HeroBars {
   static constexpr int ENEMY = 0;
   static constexpr int PLAYER = 1;
   static constexpr int BOSS = 2;
+  static constexpr int kGoldLabelsAhead = 64;         // gold labels the pool is given before they are needed
+  static constexpr int kGoldLabelsAheadPerFrame = 2;  // built a frame, until then
   static constexpr const char* kWarningBoardFull = "Your board is full";
   static constexpr const char* kWarningNotEnoughGold = "Not enough gold";
   static constexpr float kScrollTime = 0.5f;  // seconds of the strip's scroll
@@ -218,6 +220,9 @@ class HUD : public engine::Component, public HeroBars {
   void RefreshPrices();
   // bars
   engine::Task<> PlaceDisplaysEachFrame();
+  /// Builds gold labels into the pool a few a frame, so that a fight in full
+  /// swing takes them instead of building them.
+  engine::Task<> BuildGoldLabelsAhead();
   // fight
   void RefreshSpeedToggle();
   void FollowLevelState();
@@ -236,6 +241,7 @@ class HUD : public engine::Component, public HeroBars {
 
   std::deque<engine::Ref<HPBar>> enermyHP, playerHP;
   std::deque<engine::Ref<GoldBar>> playerGold;
+  int goldLabelsMade = 0;
 
   std::vector<engine::Ref<StorageItem>> storageItems;
   bool lockButtons = false;

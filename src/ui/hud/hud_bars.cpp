@@ -67,12 +67,28 @@ void HUD::ReturnHPPool(bool isEnemy, HPBar& bar) {
 GoldBar* HUD::GetGoldBar() {
   if (GoldBar* label = Dequeue(playerGold)) return label;
   if (!goldTemplate || !goldParent) return nullptr;
+  ++goldLabelsMade;
   return Tervalo::GameFramework::Instantiate(GetWorld(), goldTemplate, goldParent.Get()).Get<GoldBar>();
+}
+
+engine::Task<> HUD::BuildGoldLabelsAhead() {
+  while (goldLabelsMade < kGoldLabelsAhead) {
+    co_await engine::NextFrame();
+    if (!goldTemplate || !goldParent) continue;  // not built yet
+    for (int i = 0; i < kGoldLabelsAheadPerFrame && goldLabelsMade < kGoldLabelsAhead; ++i) {
+      ++goldLabelsMade;
+      auto& made = Tervalo::GameFramework::Instantiate(GetWorld(), goldTemplate, goldParent.Get());
+      if (GoldBar* label = made.Get<GoldBar>()) {
+        SetShown(&label->Owner(), false);
+        playerGold.emplace_back(*label);  // after those that have been out
+      }
+    }
+  }
 }
 
 void HUD::ReturnGoldPool(GoldBar& label) {
   SetShown(&label.Owner(), false);
-  playerGold.emplace_back(label);
+  playerGold.emplace_front(label);  // the last one back goes out first: its text keeps its room warm
 }
 
 void HUD::ReturnHPBar(bool isEnemy, HeroHPBar& bar) {
