@@ -29,6 +29,25 @@ TEST(GamePool, RequestsForOneNameInOneFrameShareOnePool) {
   EXPECT_EQ(w.Await(w.Pool().GetActiveAt<VFXBase>("Probe", 1)), got[1]);
 }
 
+TEST(GamePool, EachPreloadBuildsItsCopiesAheadUpToTheCap) {
+  BattleWorld w;
+  int built = 0;
+  w.Assets().RegisterTemplate("Prefabs/Probe", [&built](engine::GameObject& root) {
+    ++built;
+    root.Add<VFXBase>();
+  });
+  w.Pool().Preload("Probe", 3);  // asked before the template is there: built when the pool is made
+  ASSERT_TRUE(w.RunUntil([&] { return w.Pool().HasPool("Probe"); }, 30));
+  EXPECT_EQ(built, 3);
+  w.Pool().Preload("Probe", 2);  // a second user: built at once
+  EXPECT_EQ(built, 5);
+  w.Pool().Preload("Probe", 1000);
+  EXPECT_EQ(built, Quorbel::GamePool::kMostAhead);
+  // Taken, not built: the fight takes what was built ahead.
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(w.Await(w.Pool().Get<VFXBase>("Probe")));
+  EXPECT_EQ(built, Quorbel::GamePool::kMostAhead);
+}
+
 TEST(GamePool, ANameWithoutATemplateGivesNothingEveryTime) {
   BattleWorld w;
   for (int attempt = 0; attempt < 2; ++attempt) {
