@@ -23,6 +23,7 @@ void RangedHero::BeginLevel() {
   // A shot's arrows, and its muzzle flashes, may still fly when the next shot leaves.
   owner->PreloadPool(PoolName(arrowType), 2 * ArrowPointCount());
   owner->PreloadPool(PoolName(VFXArcheryType), 2 * ArrowPointCount());
+  owner->PreloadPool(PoolName(arrowHitType), 4 * ArrowPointCount());  // hits outlast the flight
 }
 
 void RangedHero::FindTarget() {

@@ -20,8 +20,9 @@ class RangedHero : public MergeHero {
   static constexpr float ARROW_FLY_HEIGHT = 2.0f;  // how far an arrow's arc rises, units
   static constexpr float kFlightTimeFromDistance = -1.0f;
 
-  RangerArrow arrowType = RangerArrow::Bullet_1;            // the arrow's pool name, set on the template
-  VFX VFXArcheryType = VFX::Muzzle_1;                       // the muzzle effect's pool name
+  RangerArrow arrowType = RangerArrow::Bullet_1;  // the arrow's pool name, set on the template
+  VFX VFXArcheryType = VFX::Muzzle_1;             // the muzzle effect's pool name
+  VFX arrowHitType = VFX::Bullet_Hit_1;  // the hit effect its arrows play, built ahead (the arrow's own decides)
   std::vector<engine::Ref<engine::GameObject>> arrowPoint;  // one arrow leaves each per attack
 
   void BeginLevel() override;
