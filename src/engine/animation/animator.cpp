@@ -18,10 +18,12 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDestroy() {
+  SettlePose();
   if (auto* system = GetWorld().Service<AnimatorSystem>()) system->Remove(*this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
+  SettlePose();
   controller = std::move(newController);
   values.clear();
   setInBatch.clear();
@@ -140,6 +142,8 @@ float Animator::CurrentStateLength() const {
 }
 
 void Animator::EnterState(int state, float fade, float normalizedTime) {
+  // what shows until the new state is stepped is the old one, and a fade starts from it
+  SettlePose();
   if (fade > 0 && !offsets.empty()) {
     fadeFrom = offsets;  // blend from the pose as it stands, even mid-fade
     fading = true;

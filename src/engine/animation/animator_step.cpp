@@ -22,7 +22,12 @@ void Animator::Step(float dt) {
   FireTransition(0, 0, false);
   Advance(seconds);
   if (!IsAlive() || !controller || current < 0) return;  // a handler may have ended it all
-  WritePose(static_cast<float>(seconds));
+  if (fading) {
+    fadeElapsed += static_cast<float>(seconds);
+    if (fadeElapsed >= fadeDuration) fading = false;
+  }
+  // The bones are written when somebody reads them, once for all the steps between.
+  if (Skeleton* s = BoundSkeleton()) s->MarkPending(*this);
   ++batch;
 }
 
@@ -143,9 +148,18 @@ const Animator::Binding& Animator::BindingOf(const AnimationClip& clip) {
   return it->second;
 }
 
-void Animator::WritePose(float fadeStep) {
+void Animator::WritePendingPose() { WritePose(); }
+
+void Animator::SettlePose() {
+  Skeleton* s = skeleton.Get();
+  if (s && s->PosePending()) s->Pose();
+}
+
+void Animator::WritePose() {
+  if (!controller || current < 0) return;
   Skeleton* s = BoundSkeleton();
   if (!s) return;
+  s->ClearPending();
   const size_t n = s->bones.size();
   if (s->local.size() != n) s->ResetToRest();
   offsets.assign(n, BonePose{});
@@ -157,11 +171,9 @@ void Animator::WritePose(float fadeStep) {
         offsets[static_cast<size_t>(bone)] = clip->SampleChannels(c, t);
   }
   if (fading) {
-    fadeElapsed += fadeStep;
     const float w = fadeDuration > 0 ? Smoothstep(std::clamp(fadeElapsed / fadeDuration, 0.0f, 1.0f)) : 1.0f;
     if (fadeFrom.size() == n)
       for (size_t i = 0; i < n; ++i) offsets[i] = BlendOffsets(fadeFrom[i], offsets[i], w);
-    if (fadeElapsed >= fadeDuration) fading = false;
   }
   for (size_t i = 0; i < n; ++i) s->local[i] = ApplyOffset(s->bones[i].rest, offsets[i]);
 }
