@@ -31,6 +31,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
   current = -1;
   fading = false;
   ++stateSerial;
+  settled = false;
+  candidates.clear();
+  timed.clear();
   if (!controller) return;
   for (const AnimatorParameter& p : controller->parameters)
     values.push_back(p.kind == ParameterKind::Trigger ? 0 : p.initial);
@@ -66,6 +69,7 @@ void Animator::SetParameter(std::string_view name, ParameterKind kind, int value
   }
   values[static_cast<size_t>(index)] = value;
   parametersChanged = true;
+  settled = false;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -82,6 +86,7 @@ void Animator::SetTrigger(std::string_view name) {
 void Animator::ResetTrigger(std::string_view name) {
   const int index = Parameter(name, ParameterKind::Trigger);
   if (index >= 0) values[static_cast<size_t>(index)] = 0;
+  settled = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) { SetParameter(name, ParameterKind::Bool, value ? 1 : 0); }
@@ -157,6 +162,21 @@ void Animator::EnterState(int state, float fade, float normalizedTime) {
   stateTime = clip ? static_cast<double>(normalizedTime) * clip->length : 0;
   fresh = true;
   ++stateSerial;
+  settled = false;
+  ListTransitions();
+}
+
+void Animator::ListTransitions() {
+  candidates.clear();
+  timed.clear();
+  // from any state first, then from this one
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i < controller->transitions.size(); ++i) {
+      const AnimatorTransition& t = controller->transitions[i];
+      if (pass == 0 ? t.from != AnimatorTransition::kAnyState : t.from != current) continue;
+      candidates.push_back(static_cast<int>(i));
+      if (t.hasExitTime) timed.push_back(static_cast<int>(i));
+    }
 }
 
 }  // namespace engine

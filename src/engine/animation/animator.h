@@ -86,6 +86,7 @@ class Animator final : public SkeletonPoser {
   const AnimatorTransition* FindTransition(double fromNormalized, double toNormalized, bool exitTimes) const;
   bool ConditionsHold(const AnimatorTransition& transition) const;
   bool FireTransition(double fromNormalized, double toNormalized, bool exitTimes);
+  void ListTransitions();
   void Advance(double clipSeconds);
   void RaiseEvents(const AnimationClip& clip, double from, double to, bool inclusive);
   void WritePose();
@@ -99,6 +100,11 @@ class Animator final : public SkeletonPoser {
   std::vector<uint64_t> setInBatch;  // per trigger: the step batch that set it
   uint64_t batch = 1;                // steps so far, plus one: triggers set before the next step share it
   bool parametersChanged = false;
+  // None of the transitions without an exit time can fire until a parameter
+  // or the state changes: they were all looked at since, and none held.
+  bool settled = false;
+  std::vector<int> candidates;  // transitions that may leave the playing state, in the order they are tried
+  std::vector<int> timed;       // those of them with an exit time
 
   int current = -1;
   double stateTime = 0;      // seconds into the playing state's clip, not wrapped
