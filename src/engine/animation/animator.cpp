@@ -32,9 +32,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
   fading = false;
   ++stateSerial;
   settled = false;
-  candidates.clear();
-  timed.clear();
+  anyTimed = false;
   if (!controller) return;
+  for (const AnimatorTransition& t : controller->transitions) anyTimed = anyTimed || t.hasExitTime;
   for (const AnimatorParameter& p : controller->parameters)
     values.push_back(p.kind == ParameterKind::Trigger ? 0 : p.initial);
   setInBatch.assign(values.size(), 0);
@@ -163,20 +163,6 @@ void Animator::EnterState(int state, float fade, float normalizedTime) {
   fresh = true;
   ++stateSerial;
   settled = false;
-  ListTransitions();
-}
-
-void Animator::ListTransitions() {
-  candidates.clear();
-  timed.clear();
-  // from any state first, then from this one
-  for (int pass = 0; pass < 2; ++pass)
-    for (size_t i = 0; i < controller->transitions.size(); ++i) {
-      const AnimatorTransition& t = controller->transitions[i];
-      if (pass == 0 ? t.from != AnimatorTransition::kAnyState : t.from != current) continue;
-      candidates.push_back(static_cast<int>(i));
-      if (t.hasExitTime) timed.push_back(static_cast<int>(i));
-    }
 }
 
 }  // namespace engine

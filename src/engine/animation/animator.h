@@ -86,7 +86,6 @@ class Animator final : public SkeletonPoser {
   const AnimatorTransition* FindTransition(double fromNormalized, double toNormalized, bool exitTimes) const;
   bool ConditionsHold(const AnimatorTransition& transition) const;
   bool FireTransition(double fromNormalized, double toNormalized, bool exitTimes);
-  void ListTransitions();
   void Advance(double clipSeconds);
   void RaiseEvents(const AnimationClip& clip, double from, double to, bool inclusive);
   void WritePose();
@@ -103,8 +102,7 @@ class Animator final : public SkeletonPoser {
   // None of the transitions without an exit time can fire until a parameter
   // or the state changes: they were all looked at since, and none held.
   bool settled = false;
-  std::vector<int> candidates;  // transitions that may leave the playing state, in the order they are tried
-  std::vector<int> timed;       // those of them with an exit time
+  bool anyTimed = false;  // the controller has transitions with an exit time
 
   int current = -1;
   double stateTime = 0;      // seconds into the playing state's clip, not wrapped

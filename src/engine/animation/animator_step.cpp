@@ -61,25 +61,30 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 }
 
 bool Animator::FireTransition(double fromNormalized, double toNormalized, bool exitTimes) {
-  if (settled && (!exitTimes || timed.empty())) return false;
+  // Settled, only a transition with an exit time may fire, and only as time passes.
+  if (settled && (!exitTimes || !anyTimed)) return false;
   const AnimationClip* clip = controller->states[static_cast<size_t>(current)].clip.get();
   const bool loop = clip && clip->loop;
   bool consumed = false;
-  for (const int index : settled ? timed : candidates) {
-    const AnimatorTransition& t = controller->transitions[static_cast<size_t>(index)];
-    if (t.hasExitTime) {
-      if (!exitTimes || toNormalized < t.exitTime) continue;
-      // a loop reaches its exit time once a cycle
-      if (loop && std::floor(toNormalized - t.exitTime) <= std::floor(fromNormalized - t.exitTime)) continue;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const AnimatorTransition& t : controller->transitions) {
+      const bool fromAny = t.from == AnimatorTransition::kAnyState;
+      if (pass == 0 ? !fromAny : t.from != current) continue;
+      if (t.hasExitTime) {
+        if (!exitTimes || toNormalized < t.exitTime) continue;
+        // a loop reaches its exit time once a cycle
+        if (loop && std::floor(toNormalized - t.exitTime) <= std::floor(fromNormalized - t.exitTime)) continue;
+      } else if (settled) {
+        continue;
+      }
+      if (!ConditionsHold(t)) continue;
+      for (const TransitionCondition& c : t.conditions)
+        if (c.kind == ConditionKind::Trigger) values[static_cast<size_t>(c.parameter)] = 0;
+      consumed = true;
+      if (fromAny && t.to == current && !t.toSelf) continue;  // it asked for what already plays
+      EnterState(t.to, t.fade);
+      return true;
     }
-    if (!ConditionsHold(t)) continue;
-    for (const TransitionCondition& c : t.conditions)
-      if (c.kind == ConditionKind::Trigger) values[static_cast<size_t>(c.parameter)] = 0;
-    consumed = true;
-    if (t.from == AnimatorTransition::kAnyState && t.to == current && !t.toSelf)
-      continue;  // it asked for what already plays
-    EnterState(t.to, t.fade);
-    return true;
   }
   if (!consumed) settled = true;
   return false;

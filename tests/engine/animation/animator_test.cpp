@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,4 +188,48 @@ TEST_F(AnimatorTest, BonesReadOnceAfterManyStepsMatchBonesReadEveryStep) {
   const BonePose& b = unread.Pose()[1];
   EXPECT_NEAR(glm::distance(a.position, b.position), 0.0f, 1e-6f);
   EXPECT_NEAR(glm::degrees(glm::angle(a.rotation * glm::inverse(b.rotation))), 0.0f, 1e-3f);
+}
+
+TEST(AnimatorTransitions, ExitTimesAndConditionsFireWhenTheyComeTrueHoweverLongNothingChanged) {
+  constexpr const char* kSkill = R"({
+    "clips": { "short": { "length": 1.0 }, "loop": { "length": 1.0, "loop": true } },
+    "controllers": { "boss": {
+      "parameters": { "bools": { "angry": false }, "ints": { "phase": 0 } },
+      "default": "idle",
+      "states": { "idle": { "clip": "loop" }, "skill": { "clip": "short" }, "rage": { "clip": "loop" },
+                  "calm": { "clip": "loop" } },
+      "transitions": [
+        { "from": "any", "to": "rage", "bool": { "angry": true } },
+        { "from": "skill", "to": "idle", "exitTime": 0.25 },
+        { "from": "rage", "to": "calm", "int": { "phase": 2 } }
+      ] } }
+  })";
+  ClipLibrary library;
+  std::string error;
+  ASSERT_TRUE(library.Load({{"boss.json", kSkill}}, &error)) << error;
+  World world;
+  AnimatorSystem system{world};
+  world.Provide(&library);
+  Animator& animator = world.CreateObject("boss").Add<Animator>();
+  ASSERT_TRUE(animator.UseController("boss"));
+
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    const char* state;
+  };
+  const std::vector<Step> steps = {
+      {"nothing holds", [] {}, "idle"},
+      {"played by hand", [&] { animator.Play("skill"); }, "skill"},
+      {"before its exit time", [] {}, "skill"},
+      {"at its exit time", [] {}, "idle"},
+      {"an int that no transition from here asks about", [&] { animator.SetInteger("phase", 2); }, "idle"},
+      {"a bool from any state, then the new state's own transition", [&] { animator.SetBool("angry", true); }, "calm"},
+      {"nothing more holds", [&] { animator.SetBool("angry", false); }, "calm"},
+  };
+  for (const Step& s : steps) {
+    s.before();
+    world.Step(0.1f);
+    EXPECT_EQ(animator.CurrentState(), s.state) << s.what;
+  }
 }
