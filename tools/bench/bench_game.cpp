@@ -1,5 +1,6 @@
 #include "tools/bench/bench_game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -21,15 +22,18 @@ namespace quorbel::bench {
 
 namespace {
 
-constexpr int kMaxStartFrames = 600;    // ten seconds of frames: far more than the start-up takes
-constexpr int kMaxFillFrames = 600;     // for a board's heroes to stand
-constexpr int kLeaveFrames = 2;         // the old level is gone
-constexpr int kLevelLoadFrames = 600;   // ten seconds: far more than a level takes to load
-constexpr int kPopupComeFrames = 90;    // popups open within a second or two of the level
-constexpr int kPopupPolls = 40;         // tenths of a second to wait for a popup to close
-constexpr int kSettleFrames = 30;       // after the boards are filled
-constexpr int kPopupFrames = 6;         // between looks at the popups
-constexpr int kEffectsFromQuality = 2;  // the settings turn shadows and effects on from this level
+constexpr double kMaxStartSeconds = 10;        // far more than the start-up takes
+constexpr int kMaxFillFrames = 600;            // for a board's heroes to stand
+constexpr int kLeaveFrames = 2;                // the old level is gone
+constexpr int kLevelLoadFrames = 600;          // ten seconds: far more than a level takes to load
+constexpr int kPopupComeFrames = 90;           // popups open within a second or two of the level
+constexpr int kPopupPolls = 40;                // tenths of a second to wait for a popup to close
+constexpr int kSettleFrames = 30;              // after the boards are filled
+constexpr int kPopupFrames = 6;                // between looks at the popups
+constexpr int kEffectsFromQuality = 2;         // the settings turn shadows and effects on from this level
+constexpr double kFrame = 1.0 / 60;            // seconds of virtual time a frame, as the driver's
+constexpr double kShortestFrame = 1.0 / 1000;  // seconds; the first frame, and the clock's resolution
+constexpr double kLongestFrame = 0.25;         // as the desktop's frame loop counts a longer gap
 
 using Json = nlohmann::ordered_json;
 
@@ -69,7 +73,16 @@ bool BenchGame::Start(std::string* error) {
   return driver.Start(error);
 }
 
-void BenchGame::Step() { driver.Step(); }
+void BenchGame::Step() {
+  if (!options.realTime) {
+    driver.Step();
+    clockSeconds += kFrame;
+    return;
+  }
+  const double seconds = std::clamp(lastFrameMs / 1000.0, kShortestFrame, kLongestFrame);
+  driver.Step(static_cast<float>(seconds));
+  clockSeconds += seconds;
+}
 
 FrameDraw BenchGame::Draw() {
   if (!window) return {};
@@ -85,14 +98,15 @@ void BenchGame::Run(int frames) {
     const double start = NowMs();
     Step();
     if (drawing) Draw();
-    if (onFrame) onFrame(NowMs() - start);
+    lastFrameMs = NowMs() - start;
+    if (onFrame) onFrame(lastFrameMs);
   }
 }
 
 Quorbel::Level* BenchGame::Level() { return Game().World().FindObjectOfType<Quorbel::Level>(true); }
 
 bool BenchGame::WaitForBoard() {
-  for (int frame = 0; frame < kMaxStartFrames; ++frame) {
+  for (const double start = clockSeconds; clockSeconds - start < kMaxStartSeconds;) {
     const auto* boot = Game().World().FindObjectOfType<content::ServicesBoot>(true);
     const Quorbel::Level* level = Level();
     if (boot && boot->Done() && level && level->GetState() > Quorbel::Level::State::LoadData) return true;

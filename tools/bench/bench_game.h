@@ -1,5 +1,6 @@
 // A run of the real game for measuring: the driver's run (same App, scenes,
-// assets and frame loop, frames of 1/60 s of virtual time), and, when asked
+// assets and frame loop, frames of 1/60 s of virtual time, or as long as each
+// took, as the desktop's loop has them), and, when asked
 // for, an offscreen window that the frames are drawn into as the desktop
 // window's would be. Also the set-ups the bench measures on: a level of the
 // campaign with both boards filled, and its fight.
@@ -23,6 +24,9 @@ struct BenchOptions {
   std::string dataDir;  // a fresh folder is a new player
   glm::ivec2 size{540, 960};
   bool draw = true;  // false: no window, update-only frames
+  // Each frame lasts as long as the one before took, as in the desktop's frame
+  // loop, in place of 1/60 s of virtual time.
+  bool realTime = false;
 };
 
 /// What drawing one frame cost: the renderer's counters and the wall time
@@ -70,12 +74,16 @@ class BenchGame {
 
   /// Steps `frames` frames, drawing each when there is a window and `drawing`.
   void Run(int frames);
+  /// Seconds of the game's clock that the steps so far have lasted.
+  double ClockSeconds() const { return clockSeconds; }
 
  private:
   BenchOptions options;
   Driver driver;
   struct Window;
   std::unique_ptr<Window> window;
+  double lastFrameMs = 0;  // the wall time of the last frame that Run ran
+  double clockSeconds = 0;
 };
 
 /// Milliseconds on a steady clock, from an arbitrary start.

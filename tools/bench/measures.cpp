@@ -44,7 +44,8 @@ constexpr int kFightWarmFrames = 60;  // frames of the fight before it is measur
 constexpr int kQualityWarmDraws = 3;  // draws after a quality change, before the timed ones
 constexpr int kTimedDraws = 9;        // draws of one frame for each quality's time
 constexpr int kMaxFightFrames = 60 * 90;
-constexpr int kOutcomeFrames = 120;  // the outcome's poses and popup
+constexpr double kMaxLaunchSeconds = 30;  // of the game's clock, for the level to wait for the player
+constexpr int kOutcomeFrames = 120;       // the outcome's poses and popup
 constexpr int kMemoryFightFrames = 300;
 constexpr int kDrawnAfterLoad = 2;  // frames drawn after each load of the memory run
 
@@ -232,11 +233,11 @@ int MeasureBareWindow(const MeasureOptions&) {
 }
 
 int MeasureLaunch(const MeasureOptions& options) {
-  BenchGame game({.dataDir = options.dataDir});
+  BenchGame game({.dataDir = options.dataDir, .realTime = true});
   std::string error;
   if (!game.Start(&error)) return Fail(error);
   if (!game.WaitForBoard()) return Fail("the game never reached a board");
-  for (int frame = 0; frame < kMaxFightFrames; ++frame) {
+  for (const double start = game.ClockSeconds(); game.ClockSeconds() - start < kMaxLaunchSeconds;) {
     const Quorbel::Level* level = game.Level();
     if (level && level->GetState() == Quorbel::Level::State::DragItem) break;
     game.Run(1);

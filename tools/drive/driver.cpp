@@ -101,9 +101,11 @@ bool Driver::Start(std::string* error) {
   return true;
 }
 
-void Driver::Step() {
-  impl->clock.Advance(kFrame);
-  app->Frame(kFrame, impl->Screen());
+void Driver::Step() { Step(kFrame); }
+
+void Driver::Step(float seconds) {
+  impl->clock.Advance(seconds);
+  app->Frame(seconds, impl->Screen());
 }
 
 double Driver::UtcSeconds() const { return impl->clock.UtcSeconds(); }

@@ -47,6 +47,8 @@ class Driver {
   std::string StateJson();
   /// Runs one frame of virtual time.
   void Step();
+  /// Runs one frame that lasts `seconds` of the game's clock.
+  void Step(float seconds);
   /// The wall clock the game reads, as UTC seconds.
   double UtcSeconds() const;
 

@@ -82,36 +82,24 @@ void WaitActionCommand::ProcessCommand() {
 
 // ---- acting on the level ---------------------------------------------------------------
 
-void LockDragCommand::InitData(const std::vector<std::string>& contents) {
-  isLock = ReadFlag(contents, 1, false);
+void SeatCommand::InitData(const std::vector<std::string>& contents) {
+  on = ReadFlag(contents, 1, false);
   row = ReadStrict(contents, 2, 0);
   col = ReadStrict(contents, 3, 0);
 }
 
 void LockDragCommand::ProcessCommand() {
-  if (Level* owner = GetLevel()) owner->LockDrag(isLock, row, col);
+  if (Level* owner = GetLevel()) owner->LockDrag(on, row, col);
   BaseCommand::ProcessCommand();
-}
-
-void HighLightBoardCommand::InitData(const std::vector<std::string>& contents) {
-  isActive = ReadFlag(contents, 1, false);
-  row = ReadStrict(contents, 2, 0);
-  col = ReadStrict(contents, 3, 0);
 }
 
 void HighLightBoardCommand::ProcessCommand() {
-  if (Level* owner = GetLevel()) owner->HighLightBoardTutorial(isActive, row, col);
+  if (Level* owner = GetLevel()) owner->HighLightBoardTutorial(on, row, col);
   BaseCommand::ProcessCommand();
 }
 
-void HighLightHeroCommand::InitData(const std::vector<std::string>& contents) {
-  isActive = ReadFlag(contents, 1, false);
-  row = ReadStrict(contents, 2, 0);
-  col = ReadStrict(contents, 3, 0);
-}
-
 void HighLightHeroCommand::ProcessCommand() {
-  if (Level* owner = GetLevel()) owner->HighLightHeroTutorial(isActive, row, col);
+  if (Level* owner = GetLevel()) owner->HighLightHeroTutorial(on, row, col);
   BaseCommand::ProcessCommand();
 }
 

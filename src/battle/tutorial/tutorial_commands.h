@@ -70,40 +70,34 @@ class WaitActionCommand : public BaseCommand {
   engine::Subscription listening;
 };
 
-/// `LockDrag lock row col`: sets the level's drag gate.
-class LockDragCommand : public BaseCommand {
+/// A command about a seat of the player's board, read as `Word on row col`
+/// (`on` is "true" or not; row and column are whole numbers).
+class SeatCommand : public BaseCommand {
  public:
-  void InitData(const std::vector<std::string>& contents) override;
-  void ProcessCommand() override;
+  void InitData(const std::vector<std::string>& contents) final;
 
- private:
-  bool isLock = false;
+ protected:
+  bool on = false;
   int row = 0;
   int col = 0;
+};
+
+/// `LockDrag lock row col`: sets the level's drag gate.
+class LockDragCommand : public SeatCommand {
+ public:
+  void ProcessCommand() override;
 };
 
 /// `HighLightBoard on row col`: lights (or clears) a seat of the player's board.
-class HighLightBoardCommand : public BaseCommand {
+class HighLightBoardCommand : public SeatCommand {
  public:
-  void InitData(const std::vector<std::string>& contents) override;
   void ProcessCommand() override;
-
- private:
-  bool isActive = false;
-  int row = 0;
-  int col = 0;
 };
 
 /// `HighLightHero on row col`: lights (or clears) the hero on a seat.
-class HighLightHeroCommand : public BaseCommand {
+class HighLightHeroCommand : public SeatCommand {
  public:
-  void InitData(const std::vector<std::string>& contents) override;
   void ProcessCommand() override;
-
- private:
-  bool isActive = false;
-  int row = 0;
-  int col = 0;
 };
 
 /// `ShowButtonBuy show booster`: shows the shop buttons of the booster text

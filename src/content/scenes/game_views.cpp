@@ -16,6 +16,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
+#include "engine/views/view.h"
 #include "engine/views/view_manager.h"
 #include "framework/ui/ui_behavior_base.h"
 #include "framework/ui/ui_name_constants.h"
@@ -87,8 +88,12 @@ void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
   Quorbel::templates::RegisterViewContents(assets);
   views.AddView(category, std::string(Names::UI_View_MainGame), BuildLoadedView);
   views.AddView(category, std::string(Names::UI_View_Result), BuildLoadedView);
-  views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay);
-  views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading);
+  // The screen-filling views fade: grown or shrunk, they would show their edges.
+  for (engine::View* cover : {&views.AddView(category, std::string(Names::UI_View_DarkenOverlay), BuildDarkenOverlay),
+                              &views.AddView(category, std::string(Names::View_GameLoading), BuildGameLoading)}) {
+    cover->showAnimation.motion = engine::ViewMotion::Fade;
+    cover->hideAnimation.motion = engine::ViewMotion::Fade;
+  }
   Quorbel::templates::RegisterCardPopups(views);
   Quorbel::templates::RegisterSettingsPopup(views);
   Quorbel::templates::RegisterCheatPopup(views);

@@ -10,6 +10,9 @@ using Names = ui::UINameConstants;
 
 engine::Task<> Boot::StartUp() {
   ui::GeneralGuiHelper::ShowGeneralGUI(Names::View_GameLoading);
+  // The first level's transition starts from the dark, unseen under the
+  // loading view, instead of fading in where nobody would see it fade.
+  ui::GeneralGuiHelper::ShowGeneralGUI(Names::UI_View_DarkenOverlay, true);
   KeepAdSpacingOff();
   if (servicesReady) co_await engine::WaitUntil([this] { return servicesReady(); });
   // The daily reward, the chest table, the notifications and the offline gold

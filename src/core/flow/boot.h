@@ -2,7 +2,8 @@
 // run their own start-up beside it (the outside services, the profile, a bounded
 // wait for the ad network and the backend, the remote and packaged
 // configuration, the master database and the online tables); `Boot` puts the
-// loading view ("GameLoading") up at once, waits for that start-up to end,
+// loading view ("GameLoading") up at once, with the darkening overlay below it
+// so that the first level's transition begins dark, waits for that start-up to end,
 // starts the game flow and takes the loading view down once the first level
 // runs.
 //

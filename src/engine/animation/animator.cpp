@@ -18,10 +18,12 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDestroy() {
+  SettlePose();
   if (auto* system = GetWorld().Service<AnimatorSystem>()) system->Remove(*this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
+  SettlePose();
   controller = std::move(newController);
   values.clear();
   setInBatch.clear();
@@ -29,7 +31,10 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
   current = -1;
   fading = false;
   ++stateSerial;
+  settled = false;
+  anyTimed = false;
   if (!controller) return;
+  for (const AnimatorTransition& t : controller->transitions) anyTimed = anyTimed || t.hasExitTime;
   for (const AnimatorParameter& p : controller->parameters)
     values.push_back(p.kind == ParameterKind::Trigger ? 0 : p.initial);
   setInBatch.assign(values.size(), 0);
@@ -64,6 +69,7 @@ void Animator::SetParameter(std::string_view name, ParameterKind kind, int value
   }
   values[static_cast<size_t>(index)] = value;
   parametersChanged = true;
+  settled = false;
 }
 
 void Animator::SetTrigger(std::string_view name) {
@@ -80,6 +86,7 @@ void Animator::SetTrigger(std::string_view name) {
 void Animator::ResetTrigger(std::string_view name) {
   const int index = Parameter(name, ParameterKind::Trigger);
   if (index >= 0) values[static_cast<size_t>(index)] = 0;
+  settled = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) { SetParameter(name, ParameterKind::Bool, value ? 1 : 0); }
@@ -140,6 +147,8 @@ float Animator::CurrentStateLength() const {
 }
 
 void Animator::EnterState(int state, float fade, float normalizedTime) {
+  // what shows until the new state is stepped is the old one, and a fade starts from it
+  SettlePose();
   if (fade > 0 && !offsets.empty()) {
     fadeFrom = offsets;  // blend from the pose as it stands, even mid-fade
     fading = true;
@@ -153,6 +162,7 @@ void Animator::EnterState(int state, float fade, float normalizedTime) {
   stateTime = clip ? static_cast<double>(normalizedTime) * clip->length : 0;
   fresh = true;
   ++stateSerial;
+  settled = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Plays an `AnimatorController` on the `Skeleton` beside it: the game sets
-// triggers, bools and ints; each frame the `AnimatorSystem` steps the machine,
-// raises the clips' events and writes the bones' `local` poses.
+// triggers, bools and ints; each frame the `AnimatorSystem` steps the machine
+// and raises the clips' events. The bones' `local` poses are written when they
+// are read (`Skeleton::Pose()`), once however many steps went by.
 //
 // Rules the game relies on:
 // - Triggers stay set until a transition uses them or they are reset. Of the
@@ -29,7 +30,7 @@
 
 namespace engine {
 
-class Animator final : public Component {
+class Animator final : public SkeletonPoser {
  public:
   float speed = 1;                             // playback rate of every state; 0 holds the pose
   bool unscaledTime = false;                   // steps on real time, for what plays while the game is paused
@@ -68,6 +69,9 @@ class Animator final : public Component {
   /// Advances by `dt` seconds (before `speed`). Called by the `AnimatorSystem`.
   void Step(float dt);
 
+  /// Samples the playing clip (and the fade) into the skeleton's bones.
+  void WritePendingPose() override;
+
   void OnEnable() override;
   void OnDestroy() override;
 
@@ -84,7 +88,9 @@ class Animator final : public Component {
   bool FireTransition(double fromNormalized, double toNormalized, bool exitTimes);
   void Advance(double clipSeconds);
   void RaiseEvents(const AnimationClip& clip, double from, double to, bool inclusive);
-  void WritePose(float fadeStep);
+  void WritePose();
+  /// Writes a pose still owed, before the state it shows changes.
+  void SettlePose();
   Skeleton* BoundSkeleton();
   const Binding& BindingOf(const AnimationClip& clip);
 
@@ -93,6 +99,10 @@ class Animator final : public Component {
   std::vector<uint64_t> setInBatch;  // per trigger: the step batch that set it
   uint64_t batch = 1;                // steps so far, plus one: triggers set before the next step share it
   bool parametersChanged = false;
+  // None of the transitions without an exit time can fire until a parameter
+  // or the state changes: they were all looked at since, and none held.
+  bool settled = false;
+  bool anyTimed = false;  // the controller has transitions with an exit time
 
   int current = -1;
   double stateTime = 0;      // seconds into the playing state's clip, not wrapped

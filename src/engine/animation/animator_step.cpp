@@ -22,7 +22,12 @@ void Animator::Step(float dt) {
   FireTransition(0, 0, false);
   Advance(seconds);
   if (!IsAlive() || !controller || current < 0) return;  // a handler may have ended it all
-  WritePose(static_cast<float>(seconds));
+  if (fading) {
+    fadeElapsed += static_cast<float>(seconds);
+    if (fadeElapsed >= fadeDuration) fading = false;
+  }
+  // The bones are written when somebody reads them, once for all the steps between.
+  if (Skeleton* s = BoundSkeleton()) s->MarkPending(*this);
   ++batch;
 }
 
@@ -56,8 +61,11 @@ bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
 }
 
 bool Animator::FireTransition(double fromNormalized, double toNormalized, bool exitTimes) {
+  // Settled, only a transition with an exit time may fire, and only as time passes.
+  if (settled && (!exitTimes || !anyTimed)) return false;
   const AnimationClip* clip = controller->states[static_cast<size_t>(current)].clip.get();
   const bool loop = clip && clip->loop;
+  bool consumed = false;
   for (int pass = 0; pass < 2; ++pass) {
     for (const AnimatorTransition& t : controller->transitions) {
       const bool fromAny = t.from == AnimatorTransition::kAnyState;
@@ -66,15 +74,19 @@ bool Animator::FireTransition(double fromNormalized, double toNormalized, bool e
         if (!exitTimes || toNormalized < t.exitTime) continue;
         // a loop reaches its exit time once a cycle
         if (loop && std::floor(toNormalized - t.exitTime) <= std::floor(fromNormalized - t.exitTime)) continue;
+      } else if (settled) {
+        continue;
       }
       if (!ConditionsHold(t)) continue;
       for (const TransitionCondition& c : t.conditions)
         if (c.kind == ConditionKind::Trigger) values[static_cast<size_t>(c.parameter)] = 0;
+      consumed = true;
       if (fromAny && t.to == current && !t.toSelf) continue;  // it asked for what already plays
       EnterState(t.to, t.fade);
       return true;
     }
   }
+  if (!consumed) settled = true;
   return false;
 }
 
@@ -143,9 +155,18 @@ const Animator::Binding& Animator::BindingOf(const AnimationClip& clip) {
   return it->second;
 }
 
-void Animator::WritePose(float fadeStep) {
+void Animator::WritePendingPose() { WritePose(); }
+
+void Animator::SettlePose() {
+  Skeleton* s = skeleton.Get();
+  if (s && s->PosePending()) s->Pose();
+}
+
+void Animator::WritePose() {
+  if (!controller || current < 0) return;
   Skeleton* s = BoundSkeleton();
   if (!s) return;
+  s->ClearPending();
   const size_t n = s->bones.size();
   if (s->local.size() != n) s->ResetToRest();
   offsets.assign(n, BonePose{});
@@ -157,11 +178,9 @@ void Animator::WritePose(float fadeStep) {
         offsets[static_cast<size_t>(bone)] = clip->SampleChannels(c, t);
   }
   if (fading) {
-    fadeElapsed += fadeStep;
     const float w = fadeDuration > 0 ? Smoothstep(std::clamp(fadeElapsed / fadeDuration, 0.0f, 1.0f)) : 1.0f;
     if (fadeFrom.size() == n)
       for (size_t i = 0; i < n; ++i) offsets[i] = BlendOffsets(fadeFrom[i], offsets[i], w);
-    if (fadeElapsed >= fadeDuration) fading = false;
   }
   for (size_t i = 0; i < n; ++i) s->local[i] = ApplyOffset(s->bones[i].rest, offsets[i]);
 }

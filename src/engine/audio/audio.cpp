@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -17,14 +18,16 @@ constexpr std::string_view kVolumeSuffix = "Volume";  // "MusicVolume" sets the 
 }
 
 std::shared_ptr<const SoundClip> SoundDatabase::Find(std::string_view sound) const {
-  auto it = clips.find(sound);
-  return it == clips.end() ? nullptr : it->second;
+  auto it = index.find(sound);
+  if (it == index.end()) return nullptr;
+  const std::shared_ptr<const Clips>& rendered = clips.get();
+  return {rendered, &(*rendered)[it->second]};  // shares the ownership of all the database's clips
 }
 
 std::vector<std::string> SoundDatabase::Names() const {
   std::vector<std::string> names;
-  names.reserve(clips.size());
-  for (auto& [name, clip] : clips) names.push_back(name);
+  names.reserve(index.size());
+  for (auto& [name, place] : index) names.push_back(name);
   return names;
 }
 
@@ -60,8 +63,10 @@ bool Audio::LoadDatabase(std::string name, std::string_view text, std::string_vi
   SoundDatabase database;
   database.name = name;
   database.group = recipes->group;
-  for (const SoundRecipe& recipe : recipes->sounds)
-    database.clips[recipe.name] = std::make_shared<const SoundClip>(RenderSound(recipe, mixer->SampleRate()));
+  for (size_t i = 0; i < recipes->sounds.size(); ++i) database.index[recipes->sounds[i].name] = i;
+  database.clips = std::async(std::launch::async, [sounds = std::move(recipes->sounds), rate = mixer->SampleRate()] {
+                     return std::make_shared<const SoundDatabase::Clips>(RenderSounds(sounds, rate));
+                   }).share();
   databases[std::move(name)] = std::move(database);
   return true;
 }

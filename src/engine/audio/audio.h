@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,19 +33,23 @@ namespace engine {
 class AudioOutput;
 
 /// Named sounds rendered from one recipe file, all playing through one group.
+/// The sounds are rendered on threads of their own while the game goes on; the
+/// first `Find` before they are done waits for them.
 class SoundDatabase {
  public:
   const std::string& Name() const { return name; }
   const std::string& Group() const { return group; }
-  bool Has(std::string_view sound) const { return clips.find(sound) != clips.end(); }
+  bool Has(std::string_view sound) const { return index.find(sound) != index.end(); }
   /// The rendered sound, or null.
   std::shared_ptr<const SoundClip> Find(std::string_view sound) const;
   std::vector<std::string> Names() const;
 
  private:
   friend class Audio;
+  using Clips = std::vector<SoundClip>;
   std::string name, group;
-  std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips;
+  std::map<std::string, size_t, std::less<>> index;  // a sound's place in the rendered clips
+  std::shared_future<std::shared_ptr<const Clips>> clips;
 };
 
 struct AudioOptions {
@@ -74,7 +79,7 @@ class Audio {
 
   // ---- databases -----------------------------------------------------------
   /// Renders every sound of a recipe file's text as the database `name`,
-  /// replacing one of that name. False, with one line naming `fileName` and the
+  /// replacing one of that name; the rendering goes on after the return. False, with one line naming `fileName` and the
   /// fault in `error` (also logged), when the recipe is broken; nothing changes then.
   bool LoadDatabase(std::string name, std::string_view text, std::string_view fileName, std::string* error = nullptr);
   bool LoadDatabaseFile(std::string name, const std::filesystem::path& file, std::string* error = nullptr);

@@ -1,9 +1,13 @@
 #include "engine/audio/synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/decibels.h"
 
@@ -12,7 +16,8 @@ namespace engine {
 namespace {
 
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-constexpr float kEndFadeSeconds = 0.004f;  // a cut-off sound ends on a ramp, not a click
+constexpr float kEndFadeSeconds = 0.004f;   // a cut-off sound ends on a ramp, not a click
+constexpr unsigned kMostRenderThreads = 8;  // rendering a game's sounds at start-up
 
 // A small, fixed generator: the noise of a recipe never depends on the library.
 struct NoiseSource {
@@ -152,9 +157,18 @@ void Filter(const SoundLayer& layer, int rate, std::vector<float>& samples) {
   }
 }
 
-}  // namespace
+std::vector<float> RenderLayer(const SoundRecipe& recipe, size_t index, int sampleRate) {
+  const SoundLayer& layer = recipe.layers[index];
+  std::vector<float> samples(static_cast<size_t>(std::ceil((layer.End() - layer.start) * sampleRate)), 0.0f);
+  NoiseSource noise{Seed(recipe.name, index)};
+  for (const Note& note : layer.notes) RenderNote(layer, note, noise, sampleRate, samples);
+  Filter(layer, sampleRate, samples);
+  return samples;
+}
 
-SoundClip RenderSound(const SoundRecipe& recipe, int sampleRate) {
+// Mixes the rendered layers in their order, so that the sums, and so the
+// samples, are the same however the layers were rendered.
+SoundClip MixLayers(const SoundRecipe& recipe, const std::vector<std::vector<float>>& layers, int sampleRate) {
   SoundClip clip;
   clip.name = recipe.name;
   clip.sampleRate = sampleRate;
@@ -168,10 +182,7 @@ SoundClip RenderSound(const SoundRecipe& recipe, int sampleRate) {
 
   for (size_t index = 0; index < recipe.layers.size(); ++index) {
     const SoundLayer& layer = recipe.layers[index];
-    std::vector<float> samples(static_cast<size_t>(std::ceil((layer.End() - layer.start) * sampleRate)), 0.0f);
-    NoiseSource noise{Seed(recipe.name, index)};
-    for (const Note& note : layer.notes) RenderNote(layer, note, noise, sampleRate, samples);
-    Filter(layer, sampleRate, samples);
+    const std::vector<float>& samples = layers[index];
     const auto offset = static_cast<size_t>(std::lround(layer.start * sampleRate));
     for (size_t i = 0; i < samples.size() && offset + i < mix.size(); ++i) mix[offset + i] += samples[i] * layer.gain;
   }
@@ -192,6 +203,55 @@ SoundClip RenderSound(const SoundRecipe& recipe, int sampleRate) {
   }
   clip.samples = std::move(mix);
   return clip;
+}
+
+// Runs job(0) .. job(count - 1) on a few threads, the calling one among them,
+// and returns when all are done.
+void ParallelFor(size_t count, const std::function<void(size_t)>& job) {
+  std::atomic<size_t> next = 0;
+  auto work = [&] {
+    for (size_t i = next++; i < count; i = next++) job(i);
+  };
+  const size_t helpers =
+      std::min<size_t>(count, std::clamp(std::thread::hardware_concurrency(), 1u, kMostRenderThreads)) - 1;
+  std::vector<std::jthread> threads;
+  threads.reserve(helpers);
+  for (size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+}
+
+}  // namespace
+
+SoundClip RenderSound(const SoundRecipe& recipe, int sampleRate) {
+  std::vector<std::vector<float>> layers;
+  layers.reserve(recipe.layers.size());
+  for (size_t index = 0; index < recipe.layers.size(); ++index)
+    layers.push_back(RenderLayer(recipe, index, sampleRate));
+  return MixLayers(recipe, layers, sampleRate);
+}
+
+std::vector<SoundClip> RenderSounds(std::span<const SoundRecipe> recipes, int sampleRate) {
+  struct Job {
+    size_t recipe, layer;
+  };
+  std::vector<Job> jobs;
+  std::vector<std::vector<std::vector<float>>> layers(recipes.size());
+  for (size_t r = 0; r < recipes.size(); ++r) {
+    layers[r].resize(recipes[r].layers.size());
+    for (size_t l = 0; l < recipes[r].layers.size(); ++l) jobs.push_back({r, l});
+  }
+  // The longest layers first, so that no long one is left to run alone at the end.
+  std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) {
+    const SoundLayer& x = recipes[a.recipe].layers[a.layer];
+    const SoundLayer& y = recipes[b.recipe].layers[b.layer];
+    return x.End() - x.start > y.End() - y.start;
+  });
+  ParallelFor(jobs.size(), [&](size_t i) {
+    layers[jobs[i].recipe][jobs[i].layer] = RenderLayer(recipes[jobs[i].recipe], jobs[i].layer, sampleRate);
+  });
+  std::vector<SoundClip> clips(recipes.size());
+  ParallelFor(recipes.size(), [&](size_t r) { clips[r] = MixLayers(recipes[r], layers[r], sampleRate); });
+  return clips;
 }
 
 }  // namespace engine

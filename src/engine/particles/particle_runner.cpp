@@ -15,12 +15,14 @@ ParticleRunner::ParticleRunner(World& world) : world(world), seeds(world.random.
     list = ownList.get();
     world.Provide<ParticleList>(list);
   }
+  list->gather = [this](std::vector<Particle3D>& out) { Gather(out); };
   world.Provide<ParticleRunner>(this);
   systemId = world.AddSystem(Phase::Animate, [this](float) { Step(); });
 }
 
 ParticleRunner::~ParticleRunner() {
   world.RemoveSystem(systemId);
+  list->gather = nullptr;
   if (world.Service<ParticleRunner>() == this) world.Provide<ParticleRunner>(nullptr);
   if (ownList && world.Service<ParticleList>() == ownList.get()) world.Provide<ParticleList>(nullptr);
 }
@@ -43,10 +45,14 @@ ImageId ParticleRunner::ImageFor(const std::string& sprite) {
 
 void ParticleRunner::Step() {
   const Time& time = world.time;
-  list->particles.clear();
+  systems.ForEachActive(
+      [&](ParticleSystem& s) { s.Simulate(s.settings.unscaledTime ? time.unscaledDeltaTime : time.deltaTime); });
+  list->MarkStale();
+}
+
+void ParticleRunner::Gather(std::vector<Particle3D>& out) {
   systems.ForEachActive([&](ParticleSystem& s) {
-    s.Simulate(s.settings.unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
-    if (s.IsAlive() && s.IsActiveAndEnabled()) s.Collect(*list);
+    if (s.IsAlive()) s.Collect(out);
   });
 }
 

@@ -1,6 +1,6 @@
 // Steps every active particle system of a world once a frame, in
-// `Phase::Animate`, and leaves their live particles in the world's
-// `ParticleList` for the renderer (providing one if the world has none). One
+// `Phase::Animate`, and gathers their live particles into the world's
+// `ParticleList` when the renderer reads it (providing one if the world has none). One
 // per world: make it after the `AnimatorSystem` and the `Tweener`, so that
 // effects started by clip events and tweens show in the same frame.
 #pragma once
@@ -36,10 +36,15 @@ class ParticleRunner {
 
   void Add(ParticleSystem& system) { systems.Add(system); }
   void Remove(const ParticleSystem& system) { systems.Remove(system); }
-  const ParticleList& List() const { return *list; }
+  /// The live particles, placed in the world, as they are now.
+  const ParticleList& List() const {
+    list->Current();
+    return *list;
+  }
 
  private:
   void Step();
+  void Gather(std::vector<Particle3D>& out);
 
   World& world;
   int systemId = 0;

@@ -158,21 +158,21 @@ void ParticleSystem::Spawn(int count, float agedFrom, float agedTo) {
   }
 }
 
-void ParticleSystem::Collect(ParticleList& list) const {
+void ParticleSystem::Collect(std::vector<Particle3D>& out) const {
   const glm::mat4 world = transform().WorldMatrix();
   const bool local = settings.space == SimulationSpace::Local;
   const float scale = local ? UniformScale(world) : 1.0f;
   for (const Particle& p : particles) {
     const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    Particle3D out;
-    out.position = local ? glm::vec3(world * glm::vec4(p.position, 1.0f)) : p.position;
-    out.size = p.size * scale * (settings.sizeOverLife.Empty() ? 1.0f : settings.sizeOverLife.Evaluate(t));
-    out.rotation = p.rotation;
-    out.colour = p.colour * settings.colourOverLife.Evaluate(t);
-    out.image = image;
-    out.additive = settings.blend == ParticleBlend::Additive;
-    out.layer = Owner().layer;
-    if (out.size > 0 && out.colour.a > 0) list.particles.push_back(out);
+    Particle3D q;
+    q.position = local ? glm::vec3(world * glm::vec4(p.position, 1.0f)) : p.position;
+    q.size = p.size * scale * (settings.sizeOverLife.Empty() ? 1.0f : settings.sizeOverLife.Evaluate(t));
+    q.rotation = p.rotation;
+    q.colour = p.colour * settings.colourOverLife.Evaluate(t);
+    q.image = image;
+    q.additive = settings.blend == ParticleBlend::Additive;
+    q.layer = Owner().layer;
+    if (q.size > 0 && q.colour.a > 0) out.push_back(q);
   }
 }
 

@@ -2,7 +2,7 @@
 // particle systems on the objects below it are its children, which `Play`,
 // `Stop` and the queries reach too unless asked not to. The world's
 // `ParticleRunner` steps every active system each frame (`Phase::Animate`) and
-// hands the live particles to the renderer.
+// hands the live particles to the renderer when it draws.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +42,8 @@ class ParticleSystem final : public Component {
 
   /// Moves the simulation on by `dt` seconds. Called by the `ParticleRunner`.
   void Simulate(float dt);
-  /// Adds the live particles, placed in the world, to `list`.
-  void Collect(ParticleList& list) const;
+  /// Adds the live particles, placed in the world, to `out`.
+  void Collect(std::vector<Particle3D>& out) const;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,7 +1,10 @@
 // Live particles as the particle systems leave them each frame, for the renderer
 // to draw as camera-facing quads. Filled by particles/, read by render/.
+// The filler gathers them when they are read (`Current()`), so that frames that
+// are not drawn do not place every particle in the world.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -21,7 +24,25 @@ struct Particle3D {
 };
 
 struct ParticleList {
-  std::vector<Particle3D> particles;
+  std::vector<Particle3D> particles;  // as last gathered (or as set by hand)
+  /// Refills `particles`; set by whoever owns the particles, run by `Current()`
+  /// once after each `MarkStale()`.
+  std::function<void(std::vector<Particle3D>&)> gather;
+
+  /// The particles as they are now.
+  const std::vector<Particle3D>& Current() {
+    if (stale && gather) {
+      stale = false;
+      particles.clear();
+      gather(particles);
+    }
+    return particles;
+  }
+  /// The particles moved on: the next read gathers them again.
+  void MarkStale() { stale = true; }
+
+ private:
+  bool stale = false;
 };
 
 }  // namespace engine

@@ -48,10 +48,10 @@ DrawItem& RenderScene::Push(std::shared_ptr<const Model> model, const std::vecto
 
 bool RenderScene::Add(const MeshRenderer& renderer, const glm::mat4& world, bool highlight) {
   if (!renderer.visible || !renderer.model || renderer.model->indices.empty()) return false;
-  const Skeleton* skeleton = renderer.Get<Skeleton>();
+  Skeleton* skeleton = renderer.Get<Skeleton>();
   const bool posed = skeleton && skeleton->bones.size() == renderer.model->bones.size();
   static const std::vector<BonePose> kAtRest;
-  DrawItem& item = Push(renderer.model, posed ? skeleton->local : kAtRest, world);
+  DrawItem& item = Push(renderer.model, posed ? skeleton->Pose() : kAtRest, world);
   item.highlight = highlight;
   item.castShadows = renderer.castShadows;
   item.receiveShadows = renderer.receiveShadows;
@@ -93,7 +93,9 @@ bool GatherScene(World& world, glm::ivec2 viewport, RenderScene& scene) {
   if (const Light* light = world.FindObjectOfType<Light>()) scene.light = *light;
   scene.light.direction =
       glm::length(scene.light.direction) > 0 ? glm::normalize(scene.light.direction) : glm::vec3(0, -1, 0);
-  scene.particles = world.Service<ParticleList>();
+  ParticleList* particles = world.Service<ParticleList>();
+  if (particles) particles->Current();  // gathered for the draw, not at every step
+  scene.particles = particles;
 
   uint32_t nextId = 1;
   world.ForEachObjectOfType<MeshRenderer>([&](MeshRenderer& renderer) {

@@ -89,7 +89,16 @@ struct Renderer::Impl {
     const size_t cover = Cover(ui, split, size);
     const bool world3D = has3D && cover == kNoCover;
     const bool high3D = has3D && HasHighlight();
-    if (has3D && !world3D) WarmMeshes();
+    LayerSpec layer;
+    layer.size = ScaledSize(owner, size);
+    layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
+    layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
+    layer.outline = owner.quality.outlines;
+    // Hidden, the world gets ready to show: its meshes uploaded, its targets made.
+    if (has3D && !world3D) {
+      WarmMeshes();
+      EnsureTargets(layer, frameTargets);
+    }
 
     gl::PassUniforms uniforms;
     if (world3D || high3D) uniforms = DrawShadows(owner);
@@ -97,11 +106,6 @@ struct Renderer::Impl {
     BindTarget(target, size);
     glClearColor(owner.background.r, owner.background.g, owner.background.b, owner.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    LayerSpec layer;
-    layer.size = ScaledSize(owner, size);
-    layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
-    layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
-    layer.outline = owner.quality.outlines;
     if (world3D) {
       layer.clear = scene.view.clearColour;
       const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
@@ -232,6 +236,17 @@ struct Renderer::Impl {
     bool outline = true;
   };
 
+  /// Makes (or keeps) a layer's targets: the colours with their ids, drawn
+  /// with the layer's samples; the ids and depth at one sample a pixel; the
+  /// resolved colours, sharing that depth.
+  static void EnsureTargets(const LayerSpec& layout, LayerTargets& targets) {
+    const GLenum idFormat = layout.outline ? static_cast<GLenum>(GL_R16UI) : 0;
+    targets.colour.Ensure({.size = layout.size, .samples = layout.samples, .secondFormat = idFormat, .depth = true});
+    targets.ids.Ensure(
+        {.size = layout.size, .colourFormat = idFormat, .depth = true, .depthTexture = true, .colourLinear = false});
+    targets.resolved.Ensure({.size = layout.size, .depthFrom = &targets.ids});
+  }
+
   /// Draws one side of the HighLight split of `frame`; the texture it leaves.
   GLuint DrawLayer(const Renderer& owner, const RenderScene& frame, const gl::PassUniforms& uniforms,
                    const LayerSpec& layout, LayerTargets& targets) {
@@ -245,10 +260,7 @@ struct Renderer::Impl {
 
     // one pass draws the colours and, beside them, who is where for the outline
     const bool outlined = layout.outline;
-    colour.Ensure({.size = layout.size,
-                   .samples = layout.samples,
-                   .secondFormat = outlined ? static_cast<GLenum>(GL_R16UI) : 0,
-                   .depth = true});
+    EnsureTargets(layout, targets);
     colour.Bind();
     colour.DrawInto(true);
     SolidState();  // the depth mask too: the UI drawn before may have left it off
@@ -264,11 +276,6 @@ struct Renderer::Impl {
     colour.DrawInto(false);
 
     // the ids and depth, one sample a pixel: the outline reads them, particles test against the depth
-    ids.Ensure({.size = layout.size,
-                .colourFormat = outlined ? static_cast<GLenum>(GL_R16UI) : 0,
-                .depth = true,
-                .depthTexture = true,
-                .colourLinear = false});
     colour.BlitTo(ids.Framebuffer(), layout.size, true, outlined ? 1 : -1);
     colour.Bind();
     if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
@@ -281,7 +288,6 @@ struct Renderer::Impl {
       ++stats.drawCalls;
     }
 
-    resolved.Ensure({.size = layout.size, .depthFrom = &ids});
     colour.BlitTo(resolved.Framebuffer(), layout.size);
     resolved.Bind();
     if (frame.particles)

@@ -6,6 +6,7 @@
 // times), `Update` and `LateUpdate`; `OnDisable` and finally `OnDestroy`.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,11 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update(float dt) {}
-  virtual void FixedUpdate(float dt) {}
-  virtual void LateUpdate(float dt) {}
+  // The empty frame hooks tell the world that a component has none of its own,
+  // and the world calls them no more: an override never calls them.
+  virtual void Update(float dt) { emptyHooks |= kEmptyUpdate; }
+  virtual void FixedUpdate(float dt) { emptyHooks |= kEmptyFixedUpdate; }
+  virtual void LateUpdate(float dt) { emptyHooks |= kEmptyLateUpdate; }
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) {}
   virtual void OnApplicationQuit() {}
@@ -66,7 +69,12 @@ class Component : public Object {
   void SetEnabledState(bool on);  // runs OnEnable / OnDisable on a change
   void PruneTasks(std::vector<Task<>>& list);
 
+  static constexpr uint8_t kEmptyUpdate = 1;
+  static constexpr uint8_t kEmptyFixedUpdate = 2;
+  static constexpr uint8_t kEmptyLateUpdate = 4;
+
   GameObject* owner = nullptr;
+  uint8_t emptyHooks = 0;  // the frame hooks found to be the empty defaults
   bool enabled = true;
   bool awoken = false;
   bool started = false;

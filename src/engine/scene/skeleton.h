@@ -1,6 +1,12 @@
 // The bones of a model as the animation leaves them. The model loader names the
-// bones and their rest placement; animators write `local` each frame; the
-// renderer reads it. A bone's parent comes before it.
+// bones and their rest placement; animators write `local`; the renderer reads
+// it through `Pose()`. A bone's parent comes before it.
+//
+// An animator moves its clip on every frame but writes the bones only when
+// somebody looks: stepping marks the skeleton, and `Pose()` has the marked
+// animator write `local` first. Whoever reads the bones (drawing, or gameplay
+// that wants a bone's placement) reads `Pose()`; whoever sets bones by hand
+// writes `local`, as an animator on the same skeleton would overwrite them.
 #pragma once
 
 #include <string>
@@ -20,6 +26,13 @@ struct BonePose {
   glm::vec3 scale{1.0f};
 };
 
+/// Something that writes a skeleton's bones when they are read (an animator).
+class SkeletonPoser : public Component {
+ public:
+  /// Writes the pose it owes the skeleton now.
+  virtual void WritePendingPose() = 0;
+};
+
 class Skeleton final : public Component {
  public:
   struct Bone {
@@ -29,7 +42,22 @@ class Skeleton final : public Component {
   };
 
   std::vector<Bone> bones;
-  std::vector<BonePose> local;  // the current placement relative to the parent; starts as the rest
+  std::vector<BonePose> local;  // the placement relative to the parent as last written; starts as the rest
+
+  /// The current placement of every bone, relative to its parent: `local`,
+  /// brought up to date first if an animator has moved on since it wrote it.
+  const std::vector<BonePose>& Pose() {
+    if (SkeletonPoser* poser = pendingPoser.Get()) {
+      pendingPoser.Reset();
+      poser->WritePendingPose();
+    }
+    return local;
+  }
+  /// `poser` owes the skeleton a pose, to be written when it is next read.
+  void MarkPending(SkeletonPoser& poser) { pendingPoser = &poser; }
+  /// Forgets a pose owed (the poser has written it, or leaves).
+  void ClearPending() { pendingPoser.Reset(); }
+  bool PosePending() const { return static_cast<bool>(pendingPoser); }
 
   /// The index of the bone of that name, or -1.
   int Find(std::string_view name) const {
@@ -41,6 +69,9 @@ class Skeleton final : public Component {
     local.resize(bones.size());
     for (size_t i = 0; i < bones.size(); ++i) local[i] = bones[i].rest;
   }
+
+ private:
+  Ref<SkeletonPoser> pendingPoser;
 };
 
 }  // namespace engine

@@ -1,11 +1,22 @@
 #include "engine/scene/transform.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/scene/game_object.h"
 
 namespace engine {
+
+namespace {
+// The same bits give the same matrix; comparing bits is cheaper than comparing
+// floats, and a value that only reads as equal (0 and -0) is just worked out again.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 glm::mat4 Transform::LocalMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition);
@@ -21,8 +32,8 @@ const glm::mat4& Transform::KeptWorld() const {
   const glm::mat4* parentWorld = parent ? &parent->transform.KeptWorld() : nullptr;
   const ObjectHandle parentHandle = parent ? parent->Handle() : ObjectHandle{};
   const uint64_t parentChanges = parent ? parent->transform.changes : 0;
-  if (changes != 0 && localPosition == keptPosition && localRotation == keptRotation && localScale == keptScale &&
-      parentHandle == keptParent && parentChanges == keptParentChanges)
+  if (changes != 0 && parentChanges == keptParentChanges && parentHandle == keptParent &&
+      SameBits(localPosition, keptPosition) && SameBits(localRotation, keptRotation) && SameBits(localScale, keptScale))
     return worldMatrix;
   keptPosition = localPosition;
   keptRotation = localRotation;

@@ -197,13 +197,15 @@ void World::Step(float seconds) {
     fixedAccumulator -= time.fixedDeltaTime;
     const size_t count = components.size();
     for (size_t i = 0; i < count; ++i)
-      if (Runs(*components[i])) components[i]->FixedUpdate(time.fixedDeltaTime);
+      if (!(components[i]->emptyHooks & Component::kEmptyFixedUpdate) && Runs(*components[i]))
+        components[i]->FixedUpdate(time.fixedDeltaTime);
     RunSystems(Phase::FixedStep, time.fixedDeltaTime);
   }
 
   const size_t count = components.size();
   for (size_t i = 0; i < count; ++i)
-    if (Runs(*components[i])) components[i]->Update(time.deltaTime);
+    if (!(components[i]->emptyHooks & Component::kEmptyUpdate) && Runs(*components[i]))
+      components[i]->Update(time.deltaTime);
 
   scheduler.RunDue(SchedulerClock());
   RunSystems(Phase::Animate, time.deltaTime);
@@ -211,7 +213,8 @@ void World::Step(float seconds) {
 
   const size_t lateCount = components.size();
   for (size_t i = 0; i < lateCount; ++i)
-    if (Runs(*components[i])) components[i]->LateUpdate(time.deltaTime);
+    if (!(components[i]->emptyHooks & Component::kEmptyLateUpdate) && Runs(*components[i]))
+      components[i]->LateUpdate(time.deltaTime);
 
   scheduler.RunEndOfFrame(SchedulerClock());
   FreeDead();

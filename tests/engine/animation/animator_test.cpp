@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,7 @@ TEST_F(AnimatorTest, PoseIsTheClipOnTopOfTheRestPoseAndFadesBetweenStates) {
   animator->Play("idle");
   world.Step(0.1f);
   for (int i = 0; i < 9; ++i) world.Step(0.1f);  // one second in: the body leans 10 degrees
-  const BonePose& body = skeleton->local[1];
+  const BonePose& body = skeleton->Pose()[1];
   EXPECT_NEAR(body.position.y, 0.5f, 1e-5f);
   EXPECT_NEAR(glm::degrees(glm::angle(body.rotation)), 10.0f, 0.05f);
   EXPECT_GT((body.rotation * glm::vec3(0, 1, 0)).z, 0.0f) << "a positive x turn leans forward";
@@ -151,12 +152,84 @@ TEST_F(AnimatorTest, PoseIsTheClipOnTopOfTheRestPoseAndFadesBetweenStates) {
   // "run" does not move the body: a 0.1 s fade goes from 10 degrees to none
   animator->SetTrigger("run");
   world.Step(0.05f);
-  const float halfway = glm::degrees(glm::angle(skeleton->local[1].rotation));
+  const float halfway = glm::degrees(glm::angle(skeleton->Pose()[1].rotation));
   EXPECT_GT(halfway, 2.0f);
   EXPECT_LT(halfway, 8.0f);
   world.Step(0.1f);
-  EXPECT_NEAR(glm::degrees(glm::angle(skeleton->local[1].rotation)), 0.0f, 0.05f);
+  EXPECT_NEAR(glm::degrees(glm::angle(skeleton->Pose()[1].rotation)), 0.0f, 0.05f);
   EXPECT_FALSE(animator->IsInTransition());
 }
 
 }  // namespace
+
+TEST_F(AnimatorTest, BonesReadOnceAfterManyStepsMatchBonesReadEveryStep) {
+  // A second hero whose bones nobody reads until the end, through a fade that
+  // starts and one that is cut short by another.
+  GameObject& other = world.CreateObject("other");
+  Skeleton& unread = other.Add<Skeleton>();
+  unread.bones = skeleton->bones;
+  unread.ResetToRest();
+  Animator& lazy = other.Add<Animator>();
+  ASSERT_TRUE(lazy.UseController("hero"));
+  const std::vector<std::pair<int, const char*>> triggers = {
+      {6, "run"}, {8, "idle"}, {9, "run"}, {12, "idle"}, {18, "run"}};
+  for (int step = 0; step < 20; ++step) {
+    for (const auto& [at, trigger] : triggers)
+      if (at == step) {
+        animator->SetTrigger(trigger);
+        lazy.SetTrigger(trigger);
+      }
+    world.Step(0.03f);
+    (void)skeleton->Pose();
+  }
+  ASSERT_TRUE(animator->IsInTransition());
+  EXPECT_GT(glm::degrees(glm::angle(skeleton->Pose()[1].rotation)), 0.1f) << "mid-fade, away from rest";
+  const BonePose& a = skeleton->Pose()[1];
+  const BonePose& b = unread.Pose()[1];
+  EXPECT_NEAR(glm::distance(a.position, b.position), 0.0f, 1e-6f);
+  EXPECT_NEAR(glm::degrees(glm::angle(a.rotation * glm::inverse(b.rotation))), 0.0f, 1e-3f);
+}
+
+TEST(AnimatorTransitions, ExitTimesAndConditionsFireWhenTheyComeTrueHoweverLongNothingChanged) {
+  constexpr const char* kSkill = R"({
+    "clips": { "short": { "length": 1.0 }, "loop": { "length": 1.0, "loop": true } },
+    "controllers": { "boss": {
+      "parameters": { "bools": { "angry": false }, "ints": { "phase": 0 } },
+      "default": "idle",
+      "states": { "idle": { "clip": "loop" }, "skill": { "clip": "short" }, "rage": { "clip": "loop" },
+                  "calm": { "clip": "loop" } },
+      "transitions": [
+        { "from": "any", "to": "rage", "bool": { "angry": true } },
+        { "from": "skill", "to": "idle", "exitTime": 0.25 },
+        { "from": "rage", "to": "calm", "int": { "phase": 2 } }
+      ] } }
+  })";
+  ClipLibrary library;
+  std::string error;
+  ASSERT_TRUE(library.Load({{"boss.json", kSkill}}, &error)) << error;
+  World world;
+  AnimatorSystem system{world};
+  world.Provide(&library);
+  Animator& animator = world.CreateObject("boss").Add<Animator>();
+  ASSERT_TRUE(animator.UseController("boss"));
+
+  struct Step {
+    const char* what;
+    std::function<void()> before;
+    const char* state;
+  };
+  const std::vector<Step> steps = {
+      {"nothing holds", [] {}, "idle"},
+      {"played by hand", [&] { animator.Play("skill"); }, "skill"},
+      {"before its exit time", [] {}, "skill"},
+      {"at its exit time", [] {}, "idle"},
+      {"an int that no transition from here asks about", [&] { animator.SetInteger("phase", 2); }, "idle"},
+      {"a bool from any state, then the new state's own transition", [&] { animator.SetBool("angry", true); }, "calm"},
+      {"nothing more holds", [&] { animator.SetBool("angry", false); }, "calm"},
+  };
+  for (const Step& s : steps) {
+    s.before();
+    world.Step(0.1f);
+    EXPECT_EQ(animator.CurrentState(), s.state) << s.what;
+  }
+}

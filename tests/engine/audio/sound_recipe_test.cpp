@@ -66,6 +66,24 @@ TEST(SoundRecipe, RendersTheSameSamplesEveryTime) {
   EXPECT_EQ(RenderSound(recipe).samples, RenderSound(recipe).samples);
 }
 
+TEST(SoundRecipe, RenderingManyOnThreadsGivesTheSameClipsInOrder) {
+  std::string error;
+  auto db = ParseSoundRecipes(R"({"group": "Sfx", "sounds": {
+      "a": {"layers": [{"wave": "noise", "freq": 900, "length": 0.2}, {"wave": "sine", "freq": 300, "start": 0.05, "length": 0.3}]},
+      "b": {"loop": true, "length": 0.25, "layers": [{"wave": "square", "notes": "C4 E4 G4", "step": 0.1}, {"wave": "noise", "length": 0.1, "start": 0.2}]},
+      "c": {"layers": [{"wave": "triangle", "freq": 440, "length": 0.05}]}}})",
+                              "test.json", &error);
+  ASSERT_TRUE(db) << error;
+  const std::vector<SoundClip> clips = RenderSounds(db->sounds);
+  ASSERT_EQ(clips.size(), db->sounds.size());
+  for (size_t i = 0; i < clips.size(); ++i) {
+    const SoundClip one = RenderSound(db->sounds[i]);
+    EXPECT_EQ(clips[i].name, one.name);
+    EXPECT_EQ(clips[i].loop, one.loop);
+    EXPECT_EQ(clips[i].samples, one.samples) << one.name;
+  }
+}
+
 TEST(SoundRecipe, ABrokenFileNamesItselfAndTheFault) {
   struct Case {
     const char* text;

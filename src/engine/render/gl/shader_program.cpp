@@ -8,6 +8,17 @@ namespace {
 
 constexpr std::string_view kVersionLine = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 
+// The driver's log of a shader or a program: `getLength` and `getLog` are
+// glGetShaderiv and glGetShaderInfoLog, or the program's two.
+std::string InfoLog(GLuint object, void (*getLength)(GLuint, GLenum, GLint*),
+                    void (*getLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+  GLint length = 0;
+  getLength(object, GL_INFO_LOG_LENGTH, &length);
+  std::vector<char> log(static_cast<size_t>(length) + 1);
+  getLog(object, length, nullptr, log.data());
+  return log.data();
+}
+
 GLuint Compile(GLenum stage, std::string_view defines, std::string_view source, std::string* error) {
   const std::string text = std::string(kVersionLine) + std::string(defines) + "\n" + std::string(source);
   GLuint shader = glCreateShader(stage);
@@ -17,11 +28,9 @@ GLuint Compile(GLenum stage, std::string_view defines, std::string_view source, 
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length) + 1);
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    if (error) *error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + log.data();
+    if (error)
+      *error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+               " stage: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     return 0;
   }
@@ -53,11 +62,8 @@ bool ShaderProgram::Build(std::string_view name, std::string_view vertex, std::s
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::vector<char> log(static_cast<size_t>(length) + 1);
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    if (error) *error = "shader " + std::string(name) + ", link: " + log.data();
+    if (error)
+      *error = "shader " + std::string(name) + ", link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog);
     glDeleteProgram(program);
     program = 0;
     return false;
