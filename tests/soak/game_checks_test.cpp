@@ -159,6 +159,12 @@ TEST(KillChecks, ARestartFindsTheLastRestAWinSinceOrWhatTheCutCommandWon) {
   EXPECT_EQ(JudgeRestart(Kept{2, 260, {"M0|13", "R0|1"}, {}}, {first, stood, won}), RestartFound::PastRest);
   const std::vector<std::pair<int, int64_t>> wonLater{{5, 90}, {6, 260}};
   EXPECT_EQ(JudgeRestart(Kept{6, 260, {"M0|13", "R0|1"}, {}}, {rests, stood, wonLater}), RestartFound::Wrong);
+  // Heroes merged on the bonus level are the campaign level's heroes when it comes back.
+  const std::vector<Kept> onBonus{Kept{5, 90, {"M0|3", "M2|2"}, {}}};
+  const Kept mergedOnBonus{5, 90, {"M0|3", "M2|2"}, {}};
+  EXPECT_EQ(JudgeRestart(mergedOnBonus, {rests, stood, none, false, false, onBonus}), RestartFound::PastRest);
+  EXPECT_EQ(JudgeRestart(mergedOnBonus, {rests, stood, none}), RestartFound::Wrong);
+  EXPECT_EQ(JudgeRestart(with(mergedOnBonus, 6, 90), {rests, stood, none, false, false, onBonus}), RestartFound::Wrong);
 }
 
 }  // namespace

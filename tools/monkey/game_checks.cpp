@@ -233,6 +233,11 @@ RestartFound JudgeRestart(const Kept& found, const LifeBeforeKill& life) {
       std::any_of(life.since.begin(), life.since.end(), [&](const auto& state) { return state.first == found.level; });
   if (levelAnswered && found.level == last.level + 1 && found.level <= kLastTutorialLevel)
     return RestartFound::PastRest;
+  // A board arranged on the bonus level, found back on the campaign's level.
+  const bool bonusBoard = std::any_of(life.bonusBoards.begin(), life.bonusBoards.end(), [&](const Kept& bonus) {
+    return bonus.board == found.board && bonus.storage == found.storage;
+  });
+  if (bonusBoard && found.level == last.level && (answered || found.gold == last.gold)) return RestartFound::PastRest;
   // The command cut short may have won the level (saved at once) or spent or
   // earned gold before its answer came.
   if (life.cut && found.level >= last.level && found.level <= last.level + 1 && Worth(found) >= Worth(last))

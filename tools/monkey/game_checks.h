@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,10 @@ struct LifeBeforeKill {
   const std::vector<std::pair<int, int64_t>>& since;
   bool rewardSince = false;  // a popup or a result came since: chests and rewards pay heroes
   bool cut = false;          // the kill cut a command short
+  /// The player's boards answered on the bonus level since the last settled
+  /// state: the bonus level sets out the player's own heroes, and saves a
+  /// change to them as the campaign's level does.
+  std::span<const Kept> bonusBoards = {};
 };
 
 enum class RestartFound {

@@ -199,7 +199,8 @@ std::string KillRun::Run() {
   // The level and gold of every state answered since the last settled one (a
   // fight, a result, a popup): the profile saves what they won as they go.
   std::vector<std::pair<int, int64_t>> since;
-  bool rewardSince = false;  // a popup or a result came since: chests and rewards pay heroes
+  bool rewardSince = false;       // a popup or a result came since: chests and rewards pay heroes
+  std::vector<Kept> bonusBoards;  // the player's boards on the bonus level since the last settled state
 
   while (figures.kills < options.kills) {
     const int life = 1 + pick(options.longestLife);
@@ -248,9 +249,11 @@ std::string KillRun::Run() {
         stood.back() = now->time - seenSince;
         figures.highestLevel = std::max(figures.highestLevel, kept.level);
       }
+      if (now->bonus && now->game == "RUNNING" && now->phase == "DragItem") bonusBoards.push_back(KeptOf(*now));
       if (StartAtRest(*now) && now->popups.empty()) {
         since.clear();
         rewardSince = false;
+        bonusBoards.clear();
       } else if (now->level && now->gold) {
         since.emplace_back(*now->level, *now->gold);
         if (!now->popups.empty() || now->game != "RUNNING") rewardSince = true;
@@ -277,7 +280,7 @@ std::string KillRun::Run() {
     const Kept found = KeptOf(*restarted);
     trail.push_back("(restart) -> " + found.Text());
     if (!settled.empty()) {
-      switch (JudgeRestart(found, {settled, stood, since, rewardSince, cut})) {
+      switch (JudgeRestart(found, {settled, stood, since, rewardSince, cut, bonusBoards})) {
         case RestartFound::Last:
         case RestartFound::TutorialStart:
           break;
@@ -306,6 +309,7 @@ std::string KillRun::Run() {
     seenSince = restarted->time;
     since.clear();
     rewardSince = false;
+    bonusBoards.clear();
     figures.highestLevel = std::max(figures.highestLevel, found.level);
     first = restarted;
   }
