@@ -20,10 +20,9 @@ void RangedHero::BeginLevel() {
   Level* owner = level.Get();
   if (!owner) return;
   owner->PreloadArrow(arrowType);
-  // A shot's arrows, and its muzzle flashes, may still fly when the next shot leaves.
-  owner->PreloadPool(PoolName(arrowType), 2 * ArrowPointCount());
-  owner->PreloadPool(PoolName(VFXArcheryType), 2 * ArrowPointCount());
-  owner->PreloadPool(PoolName(arrowHitType), 4 * ArrowPointCount());  // hits outlast the flight
+  owner->PreloadPool(PoolName(arrowType), kShotsAtOnce * ArrowPointCount());
+  owner->PreloadPool(PoolName(VFXArcheryType), kShotsAtOnce * ArrowPointCount());
+  owner->PreloadPool(PoolName(arrowHitType), kHitsAtOnce * ArrowPointCount());
 }
 
 void RangedHero::FindTarget() {

@@ -19,6 +19,10 @@ class RangedHero : public MergeHero {
  public:
   static constexpr float ARROW_FLY_HEIGHT = 2.0f;  // how far an arrow's arc rises, units
   static constexpr float kFlightTimeFromDistance = -1.0f;
+  // Built ahead, for each arrow point: a shot's arrows and muzzle flashes may
+  // still fly when the next shot leaves, and its hits outlast the flight.
+  static constexpr int kShotsAtOnce = 2;
+  static constexpr int kHitsAtOnce = 4;
 
   RangerArrow arrowType = RangerArrow::Bullet_1;  // the arrow's pool name, set on the template
   VFX VFXArcheryType = VFX::Muzzle_1;             // the muzzle effect's pool name
