@@ -109,7 +109,7 @@ bool BenchGame::WaitForBoard() {
   for (const double start = clockSeconds; clockSeconds - start < kMaxStartSeconds;) {
     const auto* boot = Game().World().FindObjectOfType<content::ServicesBoot>(true);
     const Quorbel::Level* level = Level();
-    if (boot && boot->Done() && level && level->GetState() > Quorbel::Level::State::LoadData) return true;
+    if (boot && boot->Done() && level && level->GetState() >= Quorbel::Level::State::DragItem) return true;
     Run(1);
   }
   return false;

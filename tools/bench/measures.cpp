@@ -44,8 +44,7 @@ constexpr int kFightWarmFrames = 60;  // frames of the fight before it is measur
 constexpr int kQualityWarmDraws = 3;  // draws after a quality change, before the timed ones
 constexpr int kTimedDraws = 9;        // draws of one frame for each quality's time
 constexpr int kMaxFightFrames = 60 * 90;
-constexpr double kMaxLaunchSeconds = 30;  // of the game's clock, for the level to wait for the player
-constexpr int kOutcomeFrames = 120;       // the outcome's poses and popup
+constexpr int kOutcomeFrames = 120;  // the outcome's poses and popup
 constexpr int kMemoryFightFrames = 300;
 constexpr int kDrawnAfterLoad = 2;  // frames drawn after each load of the memory run
 
@@ -237,11 +236,6 @@ int MeasureLaunch(const MeasureOptions& options) {
   std::string error;
   if (!game.Start(&error)) return Fail(error);
   if (!game.WaitForBoard()) return Fail("the game never reached a board");
-  for (const double start = game.ClockSeconds(); game.ClockSeconds() - start < kMaxLaunchSeconds;) {
-    const Quorbel::Level* level = game.Level();
-    if (level && level->GetState() == Quorbel::Level::State::DragItem) break;
-    game.Run(1);
-  }
   game.Draw();
   Print("launch_ms", SinceProcessStartMs());
   return 0;

@@ -258,7 +258,6 @@ std::string_view HeroModelFile(const MasterRows& rows, std::string_view id) {
 
 void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models, engine::PortraitCache& portraits,
                            const MasterRows& rows, const std::vector<std::string>& heroIds) {
-  constexpr glm::ivec2 kPortraitPixels{256, 256};
   constexpr float kPortraitCanvasSize = 180;  // canvas units; the slots and cards size it to fit
   for (const std::string& id : heroIds) {
     const std::string_view file = HeroModelFile(rows, id);
@@ -267,7 +266,7 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
     if (!model) continue;
     // Bosses only ever stand on the other side.
     const glm::vec4 cloth = id.starts_with("B") ? kEnemyCloth : kOurCloth;
-    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", cloth}}, .size = kPortraitPixels};
+    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", cloth}}};
     const engine::ImageId image = portraits.Get("hero/" + id, std::move(portrait));
     assets.RegisterSprite(std::string(Tervalo::GameFramework::AssetManager::SpritePrefix) + id,
                           {.image = image, .size = glm::vec2(kPortraitCanvasSize)});

@@ -25,10 +25,13 @@ struct Portrait {
   std::shared_ptr<const Model> model;
   std::vector<std::pair<std::string, glm::vec4>> tints;  // slot name and colour
   std::vector<BonePose> pose;                            // one per bone; empty: at rest
-  glm::ivec2 size{256, 256};                             // pixels
-  float yaw = 200;                                       // degrees the model turns; 180 faces the viewer
-  float pitch = 10;                                      // degrees the viewer looks down
-  float margin = 0.06f;                                  // share of the image left free round the model
+  // Pixels; one short of a power of two. Frames never are one, and the software
+  // rasteriser builds its multisample resolves apart for each kind: at this
+  // size, portraits and the world's frames share them.
+  glm::ivec2 size{255, 255};
+  float yaw = 200;       // degrees the model turns; 180 faces the viewer
+  float pitch = 10;      // degrees the viewer looks down
+  float margin = 0.06f;  // share of the image left free round the model
 };
 
 class PortraitCache {

@@ -69,6 +69,7 @@ struct Renderer::Impl {
   std::vector<const DrawItem*> casters;
   std::vector<ImageId> shownImages;  // by the frame's UI, sorted
   int framesSinceUnseenPortrait = 0;
+  bool worldShown = false;  // a frame has drawn the world: the launch's board comes before unseen portraits
   GLint maxSamples = 1;
 
   bool Init(std::string* error) {
@@ -109,6 +110,7 @@ struct Renderer::Impl {
     if (world3D) {
       layer.clear = scene.view.clearColour;
       const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
+      worldShown = true;
       BindTarget(target, size);
       composite.Draw(drawn, false);
     }
@@ -296,7 +298,7 @@ struct Renderer::Impl {
   }
 
   /// The portraits `ui` shows first, a few a frame; when none of those wait,
-  /// one of the rest every few frames.
+  /// and the world has been shown, one of the rest every few frames.
   void DrawQueuedPortraits(const Renderer& owner, PortraitCache& cache, const DrawList2D& ui) {
     shownImages.clear();
     for (const Quad2D& quad : ui.quads) shownImages.push_back(quad.image);
@@ -309,7 +311,8 @@ struct Renderer::Impl {
       Image image = DrawPortrait(owner, portrait);
       if (!image.rgba.empty()) images.Replace(id, std::move(image));
     }
-    if (drawn == 0 && framesSinceUnseenPortrait++ % kUnseenPortraitEvery == 0) DrawPortraits(owner, cache, 1);
+    if (drawn == 0 && worldShown && framesSinceUnseenPortrait++ % kUnseenPortraitEvery == 0)
+      DrawPortraits(owner, cache, 1);
   }
 
   /// Draws up to `most` queued portraits into their images.

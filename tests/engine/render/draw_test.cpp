@@ -219,6 +219,8 @@ TEST_F(Scene, PortraitsAreDrawnOnceIntoTheirImages) {
   EXPECT_EQ(portraits.Pending(), 1u);
   EXPECT_EQ(Pixel(*images.Find(id), 32, 32).a, 0) << "blank until drawn";
   Shot();
+  EXPECT_EQ(portraits.Pending(), 1u) << "unseen, it waits for a frame to have shown the world";
+  Shot();
   EXPECT_EQ(portraits.Pending(), 0u);
   const Image& image = *images.Find(id);
   EXPECT_TRUE(Yellow(Pixel(image, 32, 50)));
