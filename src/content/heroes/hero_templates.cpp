@@ -262,11 +262,10 @@ void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models,
   for (const std::string& id : heroIds) {
     const std::string_view file = HeroModelFile(rows, id);
     if (file.empty()) continue;
-    std::shared_ptr<const engine::Model> model = models.Load(file);
-    if (!model) continue;
     // Bosses only ever stand on the other side.
     const glm::vec4 cloth = id.starts_with("B") ? kEnemyCloth : kOurCloth;
-    engine::Portrait portrait{.model = std::move(model), .tints = {{"cloth", cloth}}};
+    engine::Portrait portrait{.loadModel = [&models, file = std::string(file)] { return models.Load(file); },
+                              .tints = {{"cloth", cloth}}};
     const engine::ImageId image = portraits.Get("hero/" + id, std::move(portrait));
     assets.RegisterSprite(std::string(Tervalo::GameFramework::AssetManager::SpritePrefix) + id,
                           {.image = image, .size = glm::vec2(kPortraitCanvasSize)});

@@ -29,7 +29,8 @@ class MasterRows;
 void RegisterLevelTemplates(engine::Assets& assets, const MasterRows& rows, const std::vector<std::string>& heroIds);
 
 /// Registers a portrait of each of `heroIds` (bosses in their side's red) as its icon
-/// ("Icons/" + id), for the storage slots and cards; drawn on first use.
+/// ("Icons/" + id), for the storage slots and cards. Each hero's model is read
+/// from `models` (which outlives the drawing) when its portrait is first drawn.
 void RegisterHeroPortraits(engine::Assets& assets, engine::ModelLibrary& models, engine::PortraitCache& portraits,
                            const MasterRows& rows, const std::vector<std::string>& heroIds);
 

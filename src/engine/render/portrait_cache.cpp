@@ -12,6 +12,12 @@ Image Blank(glm::ivec2 size) {
   return image;
 }
 
+/// Builds the model of `portrait` where it waits to be loaded; false when there is none to draw.
+bool Loaded(Portrait& portrait) {
+  if (!portrait.model && portrait.loadModel) portrait.model = portrait.loadModel();
+  return portrait.model != nullptr;
+}
+
 }  // namespace
 
 ImageId PortraitCache::Get(const std::string& key, Portrait portrait) {
@@ -35,7 +41,7 @@ bool PortraitCache::TakeNext(ImageId& image, Portrait& portrait) {
   while (!queue.empty()) {
     auto [id, next] = std::move(queue.front());
     queue.pop_front();
-    if (!images.Find(id) || !next.model) continue;  // removed meanwhile, or nothing to draw
+    if (!images.Find(id) || !Loaded(next)) continue;  // removed meanwhile, or nothing to draw
     image = id;
     portrait = std::move(next);
     return true;
@@ -44,8 +50,15 @@ bool PortraitCache::TakeNext(ImageId& image, Portrait& portrait) {
 }
 
 bool PortraitCache::TakeShown(const std::function<bool(ImageId)>& shown, ImageId& image, Portrait& portrait) {
-  for (auto it = queue.begin(); it != queue.end(); ++it) {
-    if (!shown(it->first) || !images.Find(it->first) || !it->second.model) continue;
+  for (auto it = queue.begin(); it != queue.end();) {
+    if (!shown(it->first)) {
+      ++it;
+      continue;
+    }
+    if (!images.Find(it->first) || !Loaded(it->second)) {
+      it = queue.erase(it);  // removed meanwhile, or nothing to draw
+      continue;
+    }
     image = it->first;
     portrait = std::move(it->second);
     queue.erase(it);

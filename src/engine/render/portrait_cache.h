@@ -23,6 +23,9 @@ namespace engine {
 
 struct Portrait {
   std::shared_ptr<const Model> model;
+  // Where `model` is left empty: builds it when the portrait is first drawn, so
+  // that portraits registered long before they show cost nothing until then.
+  std::function<std::shared_ptr<const Model>()> loadModel;
   std::vector<std::pair<std::string, glm::vec4>> tints;  // slot name and colour
   std::vector<BonePose> pose;                            // one per bone; empty: at rest
   // Pixels; one short of a power of two. Frames never are one, and the software
