@@ -67,6 +67,7 @@
 #include "framework/prefab.h"
 
 class GameMaster;
+class PositionMapper;
 class UserProfile;
 
 namespace Quorbel {
@@ -441,7 +442,8 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   HeroBars* bars = nullptr;
   engine::Ref<engine::Component> barsOwner;  // the bars are used only while it lives
   LevelView* view = nullptr;
-  engine::Ref<engine::Component> viewOwner;  // the HUD is used only while it lives
+  engine::Ref<engine::Component> viewOwner;                  // the HUD is used only while it lives
+  mutable engine::Ref<const PositionMapper> positionMapper;  // found on the first ask for a HUD position
 };
 
 template <class T>

@@ -123,8 +123,12 @@ void Level::ReturnGoldBarPool(HeroGoldBar& bar) {
 std::optional<glm::vec2> Level::GetUIPosition(glm::vec3 world) const {
   const engine::Camera* camera = mCamera.Get();
   if (!camera) return std::nullopt;
-  const PositionMapper* mapper = PositionMapper::Instance(GetWorld());
-  if (!mapper) return std::nullopt;
+  const PositionMapper* mapper = positionMapper.Get();
+  if (!mapper) {
+    mapper = PositionMapper::Instance(GetWorld());
+    if (!mapper) return std::nullopt;
+    positionMapper = mapper;
+  }
   return glm::vec2(mapper->WorldToCanvasPosition(world, *camera));
 }
 

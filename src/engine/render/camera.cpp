@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <cstring>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/game_object.h"
@@ -21,7 +23,13 @@ glm::mat4 Camera::Projection(glm::ivec2 screen) const {
   return shift * glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
-glm::mat4 Camera::ViewProjection(glm::ivec2 screen) const { return Projection(screen) * View(); }
+glm::mat4 Camera::ViewProjection(glm::ivec2 screen) const {
+  const glm::mat4 world = transform().WorldMatrix();
+  const Lens lens{fieldOfView, nearPlane, farPlane, orthographicSize, lensShift, orthographic};
+  if (screen != kept.screen || lens != kept.lens || std::memcmp(&world, &kept.world, sizeof world) != 0)
+    kept = {world, screen, lens, Projection(screen) * glm::inverse(world)};
+  return kept.viewProjection;
+}
 
 Ray Camera::ScreenPointToRay(glm::vec2 pixel, glm::ivec2 screen) const {
   const glm::mat4 inv = glm::inverse(ViewProjection(screen));

@@ -34,6 +34,22 @@ class Camera final : public Component {
 
   /// The camera that draws the scene: the first live one.
   static Camera* Main(World& world);
+
+ private:
+  struct Lens {
+    float fieldOfView, nearPlane, farPlane, orthographicSize, lensShift;
+    bool orthographic;
+    bool operator==(const Lens&) const = default;
+  };
+  // The last product worked out and what it came from: a camera asked again
+  // within a frame (each health bar asks) multiplies nothing.
+  struct Kept {
+    glm::mat4 world{0.0f};
+    glm::ivec2 screen{-1};
+    Lens lens{};
+    glm::mat4 viewProjection{1.0f};
+  };
+  mutable Kept kept;
 };
 
 }  // namespace engine
