@@ -235,8 +235,8 @@ int MeasureLaunch(const MeasureOptions& options) {
   BenchGame game({.dataDir = options.dataDir, .realTime = true});
   std::string error;
   if (!game.Start(&error)) return Fail(error);
+  // The frame whose step let the player in has been drawn: the board is on screen.
   if (!game.WaitForBoard()) return Fail("the game never reached a board");
-  game.Draw();
   Print("launch_ms", SinceProcessStartMs());
   return 0;
 }
