@@ -69,7 +69,8 @@ struct Renderer::Impl {
   std::vector<const DrawItem*> casters;
   std::vector<ImageId> shownImages;  // by the frame's UI, sorted
   int framesSinceUnseenPortrait = 0;
-  bool worldShown = false;  // a frame has drawn the world: the launch's board comes before unseen portraits
+  bool worldShown = false;       // a frame has drawn the world: the launch's board comes before unseen portraits
+  bool drawnUnderCover = false;  // since the world last showed
   GLint maxSamples = 1;
 
   bool Init(std::string* error) {
@@ -95,14 +96,25 @@ struct Renderer::Impl {
     layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
     layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
     layer.outline = owner.quality.outlines;
-    // Hidden, the world gets ready to show: its meshes uploaded, its targets made.
-    if (has3D && !world3D) {
+    // Hidden, the world gets ready to show: its meshes uploaded, its targets made,
+    // and once while it stays hidden, drawn where nobody sees it. The software
+    // rasteriser compiles a shader the first time it draws with it, so those
+    // compiles fall under the cover, not into the first frame that shows the world.
+    const bool hidden = has3D && !world3D;
+    if (hidden) {
       WarmMeshes();
       EnsureTargets(layer, frameTargets);
     }
+    const bool rehearse = hidden && !drawnUnderCover;
+    if (world3D) drawnUnderCover = false;
 
     gl::PassUniforms uniforms;
-    if (world3D || high3D) uniforms = DrawShadows(owner);
+    if (world3D || high3D || rehearse) uniforms = DrawShadows(owner);
+    if (rehearse) {
+      layer.clear = scene.view.clearColour;
+      DrawLayer(owner, scene, uniforms, layer, frameTargets);
+      drawnUnderCover = true;
+    }
 
     BindTarget(target, size);
     glClearColor(owner.background.r, owner.background.g, owner.background.b, owner.background.a);

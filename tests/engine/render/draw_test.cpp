@@ -123,7 +123,9 @@ TEST_F(Scene, AScreenHidingQuadSparesDrawingWhatLiesUnderIt) {
     const Image shot = Shot(ui);
     EXPECT_TRUE(Near(Pixel(shot, kSize.x / 2, kSize.y / 2), {0.2f, 0.3f, 0.4f, 1}, c.hides ? 1 : 255)) << c.what;
     if (c.hides) {
-      EXPECT_EQ(renderer->Stats().triangles, 2) << c.what << ": the world and the quad beneath are not drawn";
+      EXPECT_GT(renderer->Stats().triangles, 4) << c.what << ": the world is drawn once unseen, to ready its shaders";
+      Shot(ui);
+      EXPECT_EQ(renderer->Stats().triangles, 2) << c.what << ": then the world and the quad beneath are not drawn";
     } else {
       EXPECT_GT(renderer->Stats().triangles, 4) << c.what << ": the world shows through, so it is drawn";
     }
