@@ -1,7 +1,5 @@
 #include "engine/render/camera.h"
 
-#include <cstring>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/game_object.h"
@@ -26,7 +24,7 @@ glm::mat4 Camera::Projection(glm::ivec2 screen) const {
 glm::mat4 Camera::ViewProjection(glm::ivec2 screen) const {
   const glm::mat4 world = transform().WorldMatrix();
   const Lens lens{fieldOfView, nearPlane, farPlane, orthographicSize, lensShift, orthographic};
-  if (screen != kept.screen || lens != kept.lens || std::memcmp(&world, &kept.world, sizeof world) != 0)
+  if (screen != kept.screen || lens != kept.lens || world != kept.world)
     kept = {world, screen, lens, Projection(screen) * glm::inverse(world)};
   return kept.viewProjection;
 }
