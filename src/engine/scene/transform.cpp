@@ -1,6 +1,8 @@
 #include "engine/scene/transform.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
@@ -14,7 +16,8 @@ namespace {
 // floats, and a value that only reads as equal (0 and -0) is just worked out again.
 template <class T>
 bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  using Words = std::array<std::uint32_t, sizeof(T) / sizeof(std::uint32_t)>;
+  return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
 }  // namespace
 

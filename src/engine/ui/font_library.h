@@ -44,8 +44,8 @@ class FontLibrary {
   /// The run drawn at `pixelSize`; with an outline, the mask of the outline
   /// alone, `outline` pixels larger on every side.
   Mask Render(std::string_view utf8, int pixelSize, int outline = 0);
-  /// The same into `into`, reusing its room.
-  void Render(std::string_view utf8, int pixelSize, int outline, Mask& into);
+  /// The same into `mask`, reusing its room.
+  void Render(std::string_view utf8, int pixelSize, int outline, Mask& mask);
 
  private:
   struct Impl;

@@ -90,8 +90,8 @@ void LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pi
 TextLayout FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
                    glm::vec2 box, const std::function<float(int)>& spriteAspect);
 
-/// The same into `out`, reusing its room and that of `work` (whose spans may be `spans`).
+/// The same into `best`, reusing its room and that of `work` (whose spans may be `spans`).
 void FitText(const std::vector<TextSpan>& spans, const TextStyle& style, FontLibrary& fonts, float pixelsPerUnit,
-             glm::vec2 box, const std::function<float(int)>& spriteAspect, TextLayout& out, TextWork& work);
+             glm::vec2 box, const std::function<float(int)>& spriteAspect, TextLayout& best, TextWork& work);
 
 }  // namespace engine::ui
