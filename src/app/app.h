@@ -141,7 +141,7 @@ class App {
   std::unique_ptr<engine::PointerPicker> picker;  // after the UI, which takes the presses it can
   std::unique_ptr<engine::EffectLibrary> effects;
   std::unique_ptr<engine::ClipLibrary> clipLibrary;
-  std::unique_ptr<engine::ModelLibrary> models;
+  std::unique_ptr<engine::ModelLibrary> models;      // before the portraits: queued ones read their models from it
   std::unique_ptr<engine::PortraitCache> portraits;  // drawn by the renderer, a few a frame
   std::unique_ptr<engine::Renderer> renderer;        // made at the first draw, in the drawing context
   bool rendererFailed = false;

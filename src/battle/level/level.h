@@ -309,8 +309,7 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   engine::Task<> SummonObject(SummonObjectType objType, glm::vec3 endPos, FactionSide summonSide, int atk);
   /// Loads the arrow's template ahead of its first shot.
   void PreloadArrow(RangerArrow arrowType);
-  /// Makes a pool ahead of its first spawn.
-  /// Makes the pool ready, with `copies` more instances built ahead for one more user.
+  /// Makes a pool ahead of its first spawn, with `copies` more instances built ahead for one more user.
   void PreloadPool(std::string_view poolName, int copies = 1);
   void DeactivePoolItem(std::string poolName, engine::GameObject& object);
   /// Under the object's own name.

@@ -71,12 +71,16 @@ size_t ReadTag(std::string_view rest, const TextStyle& style, TextWork& work, Ad
   return close + 1;
 }
 
-/// The element after the first `used` of `items`, made or reused (its string keeps its room).
-template <class T, class Reset>
-T& NextItem(std::vector<T>& items, size_t& used, Reset reset) {
+/// The element after the first `used` of `items`, made or reused: back to its
+/// defaults, but for the room its text keeps.
+template <class T>
+T& NextItem(std::vector<T>& items, size_t& used) {
   if (used == items.size()) items.emplace_back();
   T& item = items[used++];
-  reset(item);
+  std::string text = std::move(item.text);
+  item = T{};
+  text.clear();
+  item.text = std::move(text);
   return item;
 }
 
@@ -87,15 +91,7 @@ void ParseRichText(std::string_view source, const TextStyle& style, TextWork& wo
   work.colours.clear();
   work.sizes.clear();
   size_t used = 0;
-  auto addSpan = [&]() -> TextSpan& {
-    return NextItem(spans, used, [](TextSpan& span) {
-      span.text.clear();
-      span.size = 0;
-      span.colour = glm::vec4(1.0f);
-      span.ownColour = false;
-      span.sprite = -1;
-    });
-  };
+  auto addSpan = [&]() -> TextSpan& { return NextItem(spans, used); };
   auto append = [&](char c) {
     const float size = work.sizes.empty() ? style.size : work.sizes.back();
     const bool own = !work.colours.empty();
@@ -177,17 +173,7 @@ void LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pi
   };
   std::vector<TextPiece>& pieces = layout.pieces;
   size_t used = 0;
-  auto addPiece = [&]() -> TextPiece& {
-    return NextItem(pieces, used, [](TextPiece& piece) {
-      piece.text.clear();
-      piece.pixelSize = 0;
-      piece.x = piece.width = 0;
-      piece.line = 0;
-      piece.colour = glm::vec4(1.0f);
-      piece.ownColour = false;
-      piece.sprite = -1;
-    });
-  };
+  auto addPiece = [&]() -> TextPiece& { return NextItem(pieces, used); };
 
   for (const TextSpan& span : spans) {
     const int px = std::max(1, static_cast<int>(std::lround(span.size * pixelsPerUnit * fraction)));

@@ -80,10 +80,10 @@ void ParseRichText(std::string_view source, const TextStyle& style, TextWork& wo
 TextLayout LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pixelsPerUnit, float fraction,
                       float maxWidth, bool wrap, float lineSpacing, const std::function<float(int)>& spriteAspect);
 
-/// The same into `out`, reusing its room and that of `work` (whose spans may be `spans`).
+/// The same into `layout`, reusing its room and that of `work` (whose spans may be `spans`).
 void LayOutText(const std::vector<TextSpan>& spans, FontLibrary& fonts, float pixelsPerUnit, float fraction,
                 float maxWidth, bool wrap, float lineSpacing, const std::function<float(int)>& spriteAspect,
-                TextLayout& out, TextWork& work);
+                TextLayout& layout, TextWork& work);
 
 /// The largest layout (down to the style's smallest size when it shrinks) that
 /// fits a box of `box` pixels.

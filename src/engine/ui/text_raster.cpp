@@ -89,7 +89,8 @@ void RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary
   // The placed masks keep their room from drawing to drawing; only the first `used` count.
   std::vector<TextRasterWork::Placed>& kept = work.placed;
   size_t used = 0;
-  for (const TextPiece& piece : layout.pieces) {
+  for (size_t index = 0; index < layout.pieces.size(); ++index) {
+    const TextPiece& piece = layout.pieces[index];
     const TextLine& line = layout.lines[piece.line];
     if (piece.sprite >= 0) {
       const float ascent = static_cast<float>(fonts.LineMetrics(piece.pixelSize).ascent);
@@ -101,7 +102,7 @@ void RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary
     }
     if (used == kept.size()) kept.emplace_back();
     TextRasterWork::Placed& p = kept[used++];
-    p.piece = &piece;
+    p.piece = index;
     p.left = static_cast<int>(std::lround(lineLeft(piece)));
     p.top = static_cast<int>(std::lround(static_cast<float>(pad) + line.baseline -
                                          static_cast<float>(fonts.LineMetrics(piece.pixelSize).ascent)));
@@ -125,11 +126,12 @@ void RasteriseText(const TextLayout& layout, const TextStyle& style, FontLibrary
       canvas.Stamp(p.rim, p.left - outline, p.top - outline, [&](int) { return style.outlineColour; });
   }
   for (auto& p : placed) {
-    const TextLine& line = layout.lines[p.piece->line];
-    const bool shaded = style.gradient && !p.piece->ownColour;
+    const TextPiece& piece = layout.pieces[p.piece];
+    const TextLine& line = layout.lines[piece.line];
+    const bool shaded = style.gradient && !piece.ownColour;
     const float top = static_cast<float>(pad) + line.top, span = std::max(1.0f, line.height);
     canvas.Stamp(p.fill, p.left, p.top, [&](int y) {
-      if (!shaded) return p.piece->colour;
+      if (!shaded) return piece.colour;
       const float t = std::clamp((static_cast<float>(y) - top) / span, 0.0f, 1.0f);
       return style.gradientTop * (1 - t) + style.gradientBottom * t;
     });

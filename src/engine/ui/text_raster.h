@@ -28,7 +28,7 @@ struct TextPicture {
 /// The room that drawing a text uses, kept by a label drawn again and again.
 struct TextRasterWork {
   struct Placed {
-    const TextPiece* piece = nullptr;
+    size_t piece = 0;       // its index in the layout drawn
     int left = 0, top = 0;  // of the fill mask
     FontLibrary::Mask fill, rim;
   };
