@@ -19,10 +19,7 @@ void StopEmitting(const engine::Ref<engine::ParticleSystem>& effect) {
     playing->Stop(engine::ParticleStop::StopEmitting);
 }
 
-void PlayBossSound(std::string_view name) {
-  using Tervalo::GameFramework::SoundHelper;
-  if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);
-}
+void PlayBossSound(std::string_view name) { Tervalo::GameFramework::PlaySfx(name); }
 
 void UpdateSkillGauge(MergeHero& boss) {
   const Level* owner = boss.GetLevel();

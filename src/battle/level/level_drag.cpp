@@ -10,6 +10,7 @@
 namespace Quorbel {
 
 using Tervalo::GameFramework::HapticType;
+using Tervalo::GameFramework::PlaySfx;
 using Tervalo::GameFramework::SoundHelper;
 using Tervalo::GameFramework::SoundNames;
 
@@ -17,10 +18,6 @@ namespace {
 
 // From this level index on the board lights the seats that matter to the held hero.
 constexpr int kHighlightFromLevel = 2;
-
-void PlaySfx(std::string_view name) {
-  if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);
-}
 
 std::string_view DropSound(MERGE_RESULT result) {
   switch (result) {

@@ -42,8 +42,7 @@ void Level::ShowFairyPopup(Fairy& tapped) {
   if (!offer) return;
   offer->Initilized(tapped, *this);
   tapped.SetVisible(false);
-  if (auto* sound = Tervalo::GameFramework::SoundHelper::Instance())
-    sound->PlaySfx(Tervalo::GameFramework::SoundNames::SFX_BUTTON_CLICK);
+  Tervalo::GameFramework::PlaySfx(Tervalo::GameFramework::SoundNames::SFX_BUTTON_CLICK);
 }
 
 }  // namespace Quorbel

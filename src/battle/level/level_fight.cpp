@@ -10,16 +10,8 @@
 
 namespace Quorbel {
 
-using Tervalo::GameFramework::SoundHelper;
+using Tervalo::GameFramework::PlaySfx;
 using Tervalo::GameFramework::SoundNames;
-
-namespace {
-
-void PlaySfx(std::string_view name) {
-  if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);
-}
-
-}  // namespace
 
 void Level::StartFight() {
   if (IsOnFightClock() || fightAsked) return;

@@ -10,16 +10,8 @@
 
 namespace Quorbel {
 
-using Tervalo::GameFramework::SoundHelper;
+using Tervalo::GameFramework::PlaySfx;
 using Tervalo::GameFramework::SoundNames;
-
-namespace {
-
-void PlaySfx(std::string_view name) {
-  if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);
-}
-
-}  // namespace
 
 bool Level::IsSeatReserved(Seat seat) const {
   return std::any_of(pending.begin(), pending.end(), [&](const Placement& p) { return p.seat == seat; });

@@ -212,12 +212,7 @@ struct Renderer::Impl {
     casters.clear();
     for (const DrawItem& item : scene.items)
       if (item.castShadows) casters.push_back(&item);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
+    SolidState();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     gl::PassUniforms shadowPass = u;

@@ -13,17 +13,21 @@ namespace Tervalo::GameFramework {
 
 engine::Audio* SoundHelper::Mixer() const { return GetWorld().Service<engine::Audio>(); }
 
+engine::Audio* SoundHelper::MixerWith(std::string_view databaseName, std::string_view name) const {
+  engine::Audio* audio = Mixer();
+  const engine::SoundDatabase* database = audio ? audio->Database(databaseName) : nullptr;
+  if (database && database->Has(name)) return audio;
+  engine::LogError("Sound database " + std::string(databaseName) + " mismatches or does not contain the sound " +
+                   std::string(name));
+  return nullptr;
+}
+
 void SoundHelper::Start() { soundSettings.Init(Mixer(), GetWorld().Service<platform::Preferences>()); }
 
 engine::SoundHandle SoundHelper::PlaySfx(std::string_view name, float pitchLevel, std::string_view databaseName,
                                          float fadeInSecs, float fadeOutSecs) {
-  engine::Audio* audio = Mixer();
-  const engine::SoundDatabase* database = audio ? audio->Database(databaseName) : nullptr;
-  if (!database || !database->Has(name)) {
-    engine::LogError("Sound database " + std::string(databaseName) + " mismatches or does not contain the sound " +
-                     std::string(name));
-    return {};
-  }
+  engine::Audio* audio = MixerWith(databaseName, name);
+  if (!audio) return {};
   engine::PlayOptions options;
   options.pitch = std::min(pitchLevel, kMaxPitch);
   if (fadeInSecs > 0) options.volume = 0;  // the fade brings it up from silence
@@ -35,13 +39,8 @@ engine::SoundHandle SoundHelper::PlaySfx(std::string_view name, float pitchLevel
 }
 
 engine::SoundHandle SoundHelper::PlayMusic(std::string_view name, std::string_view databaseName, float fadeInSecs) {
-  engine::Audio* audio = Mixer();
-  const engine::SoundDatabase* database = audio ? audio->Database(databaseName) : nullptr;
-  if (!database || !database->Has(name)) {
-    engine::LogError("Sound database " + std::string(databaseName) + " mismatches or does not contain the sound " +
-                     std::string(name));
-    return {};
-  }
+  engine::Audio* audio = MixerWith(databaseName, name);
+  if (!audio) return {};
   engine::PlayOptions options;
   if (fadeInSecs > 0) options.volume = 0;
   engine::SoundHandle controller = audio->Play(databaseName, name, options);
@@ -117,6 +116,10 @@ void SoundHelper::TriggerCustomHaptic(float intensity, float sharpness) {
   if (!soundSettings.IsVibrateOn()) return;
   if (HapticManager* haptics = HapticManager::Instance(GetWorld()))
     haptics->PlayTransientHaptics(std::min(intensity, 1.0f), std::min(sharpness, 1.0f));
+}
+
+void PlaySfx(std::string_view name) {
+  if (SoundHelper* sound = SoundHelper::Instance()) sound->PlaySfx(name);
 }
 
 }  // namespace Tervalo::GameFramework

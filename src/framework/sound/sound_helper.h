@@ -61,6 +61,8 @@ class SoundHelper : public MonoSingleton<SoundHelper> {
 
  private:
   engine::Audio* Mixer() const;
+  /// The mixer when its database `databaseName` has the sound `name`; else null, logged.
+  engine::Audio* MixerWith(std::string_view databaseName, std::string_view name) const;
   engine::Task<> FadeIn(engine::SoundHandle controller, float seconds);
   /// From `fromVolume`, or the sound's volume now.
   engine::Task<> FadeOut(engine::SoundHandle controller, float seconds, bool pause,
@@ -70,5 +72,8 @@ class SoundHelper : public MonoSingleton<SoundHelper> {
   SoundSettings soundSettings;
   std::vector<std::string> singleSfxs;  // queued for the end of this frame, in order
 };
+
+/// Plays an effect of the "Sfx" database through the run's sound helper.
+void PlaySfx(std::string_view name);
 
 }  // namespace Tervalo::GameFramework

@@ -10,12 +10,21 @@
 // board and a wider one only the margins.
 #pragma once
 
+#include <string_view>
+
+#include <glm/glm.hpp>
+
 #include "framework/prefab.h"
 
 namespace engine {
 class Assets;
 class GameObject;
 }  // namespace engine
+
+namespace engine::ui {
+class RectTransform;
+class Text;
+}  // namespace engine::ui
 
 namespace Quorbel {
 class HUD;
@@ -39,6 +48,16 @@ void BuildGoldLabel(engine::GameObject& root);
 void BuildPurchaseButton(engine::GameObject& root);
 void BuildStorageSlot(engine::GameObject& root);
 void BuildProgressIcon(engine::GameObject& root);
+
+/// The gold counter at the top right, as the HUD and the views that pay out
+/// show it: a pill with a coin at its left end and the amount beside it. A
+/// view's own counter is `solid`, so that the HUD's beneath it does not show through.
+struct GoldCounter {
+  engine::GameObject* object = nullptr;
+  engine::ui::RectTransform* coin = nullptr;  // where flying coins land
+  engine::ui::Text* amount = nullptr;
+};
+GoldCounter BuildGoldCounter(engine::GameObject& root, std::string_view amountName, bool solid);
 
 /// The HUD as the level's template.
 Tervalo::GameFramework::Prefab HudPrefab();

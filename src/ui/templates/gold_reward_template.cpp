@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.h"
 #include "engine/views/popup.h"
 #include "ui/rewards/reward_popup.h"
+#include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
 #include "ui/templates/rewards_templates.h"
 #include "ui/templates/screen_bands.h"
@@ -73,15 +74,9 @@ void BuildGoldPopup(engine::GameObject& root, RewardPopup& view, const char* tit
   });
   view.btnCollect = collect.Owner().Get<ui::RectTransform>();
 
-  auto& counter = ui::AddRect(root, "goldCounter", {-kEdge, -kEdge - 8}, kGoldCounter, {1, 1}).Owner();
-  ui::AddImage(counter, {.sprite = look::kPill, .size = kGoldCounter, .preserveAspect = false});
-  auto& coin = ui::AddImage(counter, {.sprite = ui::skin::kCoin,
-                                      .at = {-kGoldCounter.x * 0.5f + kGoldCoin * 0.42f, 0},
-                                      .size = glm::vec2(kGoldCoin),
-                                      .name = "coin"});
-  view.hudCoinIcon = coin.Get<ui::RectTransform>();
-  view.hudCoins = &ui::AddLabel(
-      counter, {.at = {kGoldCoin * 0.42f, 0}, .style = look::Counter(), .size = {170, 90}, .name = "coins"});
+  const GoldCounter counter = BuildGoldCounter(root, "coins", true);
+  view.hudCoinIcon = counter.coin;
+  view.hudCoins = counter.amount;
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ inline constexpr std::string_view kPlus = "ui/icon_plus";
 inline constexpr std::string_view kWrench = "ui/icon_wrench";
 inline constexpr std::string_view kDotSprite = "ui/dot";
 inline constexpr std::string_view kPill = "ui/pill";
+// The same, opaque: for a view's own counter that stands over the HUD's.
+inline constexpr std::string_view kSolidPill = "ui/pill-solid";
 inline constexpr std::string_view kSlotFace = "ui/slot";
 inline constexpr std::string_view kTray = "ui/tray";  // the storage strip: a raised purple frame round a sunken well
 inline constexpr std::string_view kWheel = "ui/wheel";

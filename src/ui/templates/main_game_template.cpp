@@ -30,7 +30,6 @@ namespace {
 constexpr glm::vec2 kLevelLabel{480, kLevelHeight};
 constexpr glm::vec2 kProgressBar{460, 90};
 constexpr float kProgressGap = 22;
-constexpr glm::vec2 kCounterText{170, 90};
 
 ui::Button& RoundButton(engine::GameObject& parent, const char* name, ui::skin::ButtonSkin skin, std::string_view icon,
                         glm::vec2 at, glm::vec2 anchor) {
@@ -58,15 +57,8 @@ void BuildProgress(engine::GameObject& group, MainGameView& view) {
 }
 
 void BuildGold(engine::GameObject& root) {
-  auto& counter = ui::AddRect(root, "goldCounter", {-kEdge, -kEdge - 8}, kGoldCounter, {1, 1}).Owner();
-  ui::AddImage(counter, {.sprite = look::kPill, .size = kGoldCounter, .preserveAspect = false});
-  ui::AddImage(counter, {.sprite = ui::skin::kCoin,
-                         .at = {-kGoldCounter.x * 0.5f + kGoldCoin * 0.42f, 0},
-                         .size = glm::vec2(kGoldCoin),
-                         .name = "coin"});
-  auto& cash = counter.Add<CashHUD>();
-  cash.amount = &ui::AddLabel(
-      counter, {.at = {kGoldCoin * 0.42f, 0}, .style = look::Counter(), .size = kCounterText, .name = "amount"});
+  const GoldCounter counter = BuildGoldCounter(root, "amount", false);
+  counter.object->Add<CashHUD>().amount = counter.amount;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The small pieces that the HUD and the views make on demand: hero bars, gold
-// labels, shop buttons, storage slots and progress icons.
+// labels, shop buttons, storage slots and progress icons; and the gold counter
+// of the top band.
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +15,7 @@
 #include "ui/hud/storage_item.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
+#include "ui/templates/screen_bands.h"
 #include "ui/views/progress_bar.h"
 
 namespace Quorbel::templates {
@@ -222,6 +224,22 @@ void BuildProgressIcon(engine::GameObject& root) {
   icon.boss->SetActive(false);
   icon.chest->SetActive(false);
   icon.ResetIcon();
+}
+
+GoldCounter BuildGoldCounter(engine::GameObject& root, std::string_view amountName, bool solid) {
+  using namespace bands;
+  constexpr float kCoinShift = kGoldCoin * 0.42f;  // the coin sits over the pill's left end, the amount right of middle
+  constexpr glm::vec2 kAmount{170, 90};
+  auto& counter = ui::AddRect(root, "goldCounter", {-kEdge, -kEdge - 8}, kGoldCounter, {1, 1}).Owner();
+  ui::AddImage(counter,
+               {.sprite = solid ? look::kSolidPill : look::kPill, .size = kGoldCounter, .preserveAspect = false});
+  auto& coin = ui::AddImage(counter, {.sprite = ui::skin::kCoin,
+                                      .at = {-kGoldCounter.x * 0.5f + kCoinShift, 0},
+                                      .size = glm::vec2(kGoldCoin),
+                                      .name = "coin"});
+  auto& amount = ui::AddLabel(
+      counter, {.at = {kCoinShift, 0}, .style = look::Counter(), .size = kAmount, .name = std::string(amountName)});
+  return {&counter, coin.Get<ui::RectTransform>(), &amount};
 }
 
 }  // namespace Quorbel::templates

@@ -133,15 +133,9 @@ void BuildResultView(engine::GameObject& root) {
   decline.Owner().SetActive(false);
 
   // The view's own gold counter, where the coins land.
-  auto& counter = ui::AddRect(root, "goldCounter", {-kEdge, -kEdge - 8}, kGoldCounter, {1, 1}).Owner();
-  ui::AddImage(counter, {.sprite = look::kPill, .size = kGoldCounter, .preserveAspect = false});
-  auto& coin = ui::AddImage(counter, {.sprite = ui::skin::kCoin,
-                                      .at = {-kGoldCounter.x * 0.5f + kGoldCoin * 0.42f, 0},
-                                      .size = glm::vec2(kGoldCoin),
-                                      .name = "coin"});
-  view.hudCoinIcon = coin.Get<ui::RectTransform>();
-  view.hudCoins = &ui::AddLabel(
-      counter, {.at = {kGoldCoin * 0.42f, 0}, .style = look::Counter(), .size = {170, 90}, .name = "amount"});
+  const GoldCounter counter = BuildGoldCounter(root, "amount", true);
+  view.hudCoinIcon = counter.coin;
+  view.hudCoins = counter.amount;
 }
 
 void RegisterViewContents(engine::Assets& assets) {
