@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/data/master_rows.h"
 #include "core/gold_math.h"
 #include "core/hub/game_master.h"
 #include "core/profile/user_profile.h"
@@ -150,7 +151,12 @@ void RewardChest::SetReward(const std::string& text) {
     return;
   }
   const std::string id = text.substr(0, text.find('|'));
-  if (nameText) nameText->SetText(id);
+  // The card names the hero as the collection does; a hero without a row has no name to show.
+  if (nameText) {
+    const auto* rows = GetWorld().Service<MasterRows>();
+    const auto row = rows ? rows->Character(id) : nullptr;
+    nameText->SetText(row ? row->Name : std::string());
+  }
   if (!icon || id.empty()) return;
   if (auto portrait = HeroSprite(GetWorld(), id)) {
     icon->SetSprite(*portrait);

@@ -3,9 +3,11 @@
 // tap runs the hide action once.
 #include "ui/rewards/chest_popup.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/data/master_rows.h"
 #include "core/profile/user_profile.h"
 #include "engine/views/popup.h"
 #include "ui/support/hud_stage.h"
@@ -19,7 +21,10 @@ using Quorbel::RewardChest;
 
 class Chests : public HudStage {
  protected:
-  Chests() { Quorbel::templates::RegisterRewardPopups(*views); }
+  Chests() {
+    Quorbel::templates::RegisterRewardPopups(*views);
+    world.Provide<Quorbel::MasterRows>(&rows);
+  }
   ChestPopup& Open(std::vector<std::string> rewards, const char* name = "Silver Chest") {
     auto* popup = views->ShowPopup("OpenRewardPopup")->Owner().Get<ChestPopup>();
     popup->SetChestData({.Chest_Id = "C", .Chest_Name = name}, std::move(rewards), [this] { ++hidden; });
@@ -33,6 +38,10 @@ class Chests : public HudStage {
     }
   }
   int hidden = 0;
+  Quorbel::DatabaseRows rows{std::make_shared<Quorbel::Data::MemoryDatabase>(
+      std::make_shared<Quorbel::Data::Tables::CharacterDataTable>(
+          std::vector<Quorbel::Data::CharacterData>{{.ID = "M3", .Name = "Badger", .Group = "G0"}}),
+      std::make_shared<Quorbel::Data::Tables::GroupDataTable>())};
 };
 
 TEST_F(Chests, OpensCardByCardWithTheRewardsStoredFirst) {
@@ -53,6 +62,8 @@ TEST_F(Chests, OpensCardByCardWithTheRewardsStoredFirst) {
   Wait(3);
   ASSERT_EQ(popup.GetState(), ChestPopup::State::Result);
   EXPECT_TRUE(ShowsLabel("X2"));
+  EXPECT_TRUE(ShowsLabel("Badger"));  // the hero's name, not its id
+  EXPECT_FALSE(ShowsLabel("M3"));
 
   // Heroes first, the gold card last.
   std::vector<bool> order;
