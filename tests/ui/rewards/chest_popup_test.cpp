@@ -3,6 +3,7 @@
 // tap runs the hide action once.
 #include "ui/rewards/chest_popup.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ class Chests : public HudStage {
   int hidden = 0;
   Quorbel::DatabaseRows rows{std::make_shared<Quorbel::Data::MemoryDatabase>(
       std::make_shared<Quorbel::Data::Tables::CharacterDataTable>(
-          std::vector<Quorbel::Data::CharacterData>{{.ID = "M3", .Name = "Badger", .Group = "G0"}}),
+          std::vector<Quorbel::Data::CharacterData>{{.ID = "M3", .Name = "Badger", .Group = "G0", .Stars = 2}}),
       std::make_shared<Quorbel::Data::Tables::GroupDataTable>())};
 };
 
@@ -68,7 +69,13 @@ TEST_F(Chests, OpensCardByCardWithTheRewardsStoredFirst) {
   // Heroes first, the gold card last.
   std::vector<bool> order;
   for (const auto& child : popup.Owner().Find("stage/result")->Children())
-    if (const auto* card = child->Get<RewardChest>()) order.push_back(card->isGold);
+    if (const auto* card = child->Get<RewardChest>()) {
+      order.push_back(card->isGold);
+      if (card->isGold) continue;
+      const auto lit = std::count_if(card->stars.begin(), card->stars.end(),
+                                     [](const auto& star) { return star && star->ActiveInHierarchy(); });
+      EXPECT_EQ(lit, 2) << "the hero card shows its hero's stars";
+    }
   EXPECT_EQ(order, (std::vector<bool>{false, true}));
 
   Tap("anywhere");
