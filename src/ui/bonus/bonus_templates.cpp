@@ -51,6 +51,9 @@ constexpr glm::vec2 kDragonPicture{420, 420};
 constexpr float kDragonY = 200;
 constexpr float kOfferY = -80;
 constexpr glm::vec2 kOfferBox{600, 130};
+constexpr float kOfferCoin = 100;
+constexpr float kOfferCoinX = -88;  // the coin's centre
+constexpr float kOfferGap = 16;     // between the coin and the figure
 constexpr glm::vec2 kWatchButton{560, 190};
 constexpr float kWatchY = -250;
 constexpr glm::vec2 kDeclineButton{400, 132};
@@ -239,13 +242,19 @@ void BuildFairyPopup(engine::GameObject& root) {
   fairy.goldenDragon = &golden.Owner();
   fairy.epicDragon = &epic.Owner();
 
+  // The coin stands just left of the figure, which grows to the right: the pair
+  // is centred for a figure of four characters and never overlaps.
   auto& offer = ui::AddRect(panel, "offer", {0, kOfferY}, kOfferBox).Owner();
-  ui::AddImage(
-      offer, {.sprite = ui::skin::kCoin, .at = {-kOfferBox.x * 0.5f + 60, 0}, .size = glm::vec2(100), .name = "coin"});
-  fairy.txtGoldNumber = &ui::AddLabel(offer, {.at = {50, 0},
-                                              .style = look::GoldPop(100),
+  ui::AddImage(offer,
+               {.sprite = ui::skin::kCoin, .at = {kOfferCoinX, 0}, .size = glm::vec2(kOfferCoin), .name = "coin"});
+  auto goldStyle = look::GoldPop(100);
+  goldStyle.align = {0.0f, 0.5f};
+  const float goldLeft = kOfferCoinX + kOfferCoin * 0.5f + kOfferGap;
+  const float goldWidth = kOfferBox.x * 0.5f - goldLeft;
+  fairy.txtGoldNumber = &ui::AddLabel(offer, {.at = {goldLeft + goldWidth * 0.5f, 0},
+                                              .style = goldStyle,
                                               .text = "+0",
-                                              .size = {kOfferBox.x - 140, kOfferBox.y},
+                                              .size = {goldWidth, kOfferBox.y},
                                               .name = "gold"});
 
   AddAdButton(panel, "watch", "CLAIM", {0, kWatchY}, kWatchButton).OnClick(fairy, &FairyPopup::OnPressedBtnAds);
