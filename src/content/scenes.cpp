@@ -3,19 +3,9 @@
 #include "content/scenes/game_scenes.h"
 #include "core/flow/game.h"
 #include "engine/scene/world.h"
+#include "services/review/request_att.h"
 
 namespace content {
-
-namespace {
-/// Loads the first scene once the world runs its first frame.
-class Boot final : public engine::Component {
- public:
-  void Start() override { Run(Load()); }
-
- private:
-  engine::Task<> Load() { co_await GetWorld().LoadScene(kPreloadScene); }
-};
-}  // namespace
 
 void RegisterScenes(engine::World& world) {
   world.RegisterScene(kPreloadScene, BuildPreloadGlobalServices);
@@ -24,8 +14,10 @@ void RegisterScenes(engine::World& world) {
 }
 
 void StartFirstScene(engine::GameObject& boot) {
+  // The first scene only hands over to the services scene; its object stays, so
+  // that the load it starts is not ended with the scene it replaces.
   boot.GetWorld().DontDestroyOnLoad(boot);
-  boot.Add<Boot>();
+  boot.Add<Tervalo::GameFramework::RequestATT>();
 }
 
 }  // namespace content

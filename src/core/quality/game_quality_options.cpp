@@ -9,12 +9,21 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets.h"
 
 namespace Tervalo::GameFramework {
 
 namespace {
 constexpr float kMeterSmoothing = 0.1f;  // share of each interval in the running average
 constexpr float kDpiFactorScale = 1000;  // density to resolution-scaling factor
+
+// The on-screen lines: screen pixels from the top left, as a debug overlay is laid out.
+constexpr float kLineFontSize = 50;
+constexpr glm::vec2 kLineBox{1000, 150};
+constexpr float kLineX = 10;
+constexpr float kLineY[] = {40, 150, 200, 250};  // fps, density, resolution, quality
 }  // namespace
 
 std::string GameQualityOptions::LevelName(GameQualityLevel level) {
@@ -190,7 +199,80 @@ void FPSDisplay::StartCheckFps(bool force) {
   canCountFBS = true;
 }
 
+void FPSDisplay::Start() {
+  const GameQualityOptions* quality = options.Get();
+  const DisplaySettings* screenSettings = quality ? quality->Display() : nullptr;
+  _defaultScreenDPI = fmt::format("{}", screenSettings ? screenSettings->ScreenDpi() : 0.0f);
+  const glm::ivec2 size = GetWorld().input.ScreenSize();
+  _defaultScreenHZ = fmt::format("{} x {}", size.x, size.y);
+}
+
 void FPSDisplay::Update(float dt) {
+  Measure(dt);
+  RefreshScreen();
+}
+
+void FPSDisplay::OnDestroy() {
+  if (engine::GameObject* canvas = screen.Get()) canvas->Destroy();
+}
+
+std::vector<std::string> FPSDisplay::ScreenLines() const {
+  std::vector<std::string> shown;
+  const engine::GameObject* canvas = screen.Get();
+  if (!canvas || !canvas->ActiveSelf()) return shown;
+  for (const auto& line : lines) {
+    const engine::ui::Text* text = line.Get();
+    shown.push_back(text && text->Owner().ActiveSelf() ? text->text : std::string());
+  }
+  return shown;
+}
+
+engine::GameObject& FPSDisplay::BuildScreen() {
+  engine::World& world = GetWorld();
+  engine::GameObject& canvas = engine::ui::AddCanvas(world, {.name = "FPSDisplay", .sortOrder = kScreenSortOrder});
+  world.DontDestroyOnLoad(canvas);
+  if (auto* scaler = canvas.Get<engine::ui::CanvasScaler>()) {
+    scaler->mode = engine::ui::CanvasScaler::Mode::ConstantPixelSize;  // one unit a pixel
+    scaler->pixelScale = 1;
+  }
+  const engine::ui::TextStyle style{.size = kLineFontSize, .align = {0, 1}, .wrap = false, .shrinkToFit = false};
+  lines.clear();
+  for (float y : kLineY)
+    lines.emplace_back(&engine::ui::AddLabel(
+        canvas, {.at = {kLineX, -y}, .style = style, .size = kLineBox, .name = "line", .anchor = {0, 1}}));
+  screen = &canvas;
+  return canvas;
+}
+
+void FPSDisplay::RefreshScreen() {
+  engine::GameObject* canvas = screen.Get();
+  if (!displayInfoOnScreen) {
+    if (canvas && canvas->ActiveSelf()) canvas->SetActive(false);
+    return;
+  }
+  if (!canvas) canvas = &BuildScreen();
+  if (!canvas->ActiveSelf()) canvas->SetActive(true);
+  const GameQualityOptions* quality = options.Get();
+  const DisplaySettings* screenSettings = quality ? quality->Display() : nullptr;
+  const std::string level = GameQualityOptions::LevelName(quality ? quality->CurrentQualityLevel()
+                                                                  : GameQualityOptions::GameQualityLevel::None);
+  const std::string texts[] = {
+      formatedFps,
+      "nativeDPI: " + _defaultScreenDPI,
+      "nativeResolution: " + _defaultScreenHZ,
+      fmt::format("AutoQuality: {} {}", level, screenSettings ? screenSettings->ResolutionDpiFactor() : 0.0f),
+  };
+  for (size_t i = 0; i < lines.size() && i < std::size(texts); ++i) {
+    engine::ui::Text* text = lines[i].Get();
+    if (!text) continue;
+    text->SetText(texts[i]);
+    // The frame rate shows only while counting; the rest always.
+    const bool visible = i != 0 || canCountFBS;
+    if (text->Owner().ActiveSelf() != visible) text->Owner().SetActive(visible);
+  }
+}
+
+void FPSDisplay::Measure(float dt) {
   if (!canCountFBS || dt <= 0) return;
   timeleft -= dt;
   accum += GetWorld().time.timeScale / dt;

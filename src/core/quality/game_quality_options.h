@@ -19,6 +19,10 @@
 #include "engine/scene/component.h"
 #include "framework/singleton.h"
 
+namespace engine::ui {
+class Text;
+}
+
 namespace Tervalo::GameFramework {
 
 class FPSDisplay;
@@ -72,6 +76,8 @@ class GameQualityOptions : public MonoSingleton<GameQualityOptions> {
   void CheckForDownScaleQuality();
   void ShowFPS(bool show);
   bool ShouldDownScale() const { return shouldDownScale; }
+  /// The screen the rows are applied to; null when not connected.
+  const DisplaySettings* Display() const { return display; }
 
  private:
   void Apply(const QualityConfig& row);
@@ -89,9 +95,13 @@ class GameQualityOptions : public MonoSingleton<GameQualityOptions> {
 
 /// The frame-rate meter: over ten intervals of half a second it averages the
 /// frame rate and hands the result to the quality options, once per run.
+/// While it is shown on screen (the cheat console's "fps on"), a corner of the
+/// screen lists the frame rate while counting, the screen's density and
+/// resolution, and the quality level with its resolution factor.
 class FPSDisplay : public engine::Component {
  public:
   static constexpr int TOTAL_STEPS = 10;
+  static constexpr int kScreenSortOrder = 1000;  // above every view and popup
 
   void SetOptions(GameQualityOptions* options) { this->options = options; }
 
@@ -108,14 +118,28 @@ class FPSDisplay : public engine::Component {
   /// "61.00 FPS (16.4 ms)": the last interval, or the median when shown so.
   const std::string& FormattedFps() const { return formatedFps; }
 
+  void Start() override;
   void Update(float dt) override;
+  void OnDestroy() override;
+
+  /// The lines shown on screen, top to bottom ("" for one not shown); empty
+  /// while the meter is not on screen.
+  std::vector<std::string> ScreenLines() const;
 
   float updateInterval = 0.5f;  // seconds
   bool showMedian = false;
   float medianLearnrate = 0.05f;
 
  private:
+  void Measure(float dt);
+  void RefreshScreen();
+  engine::GameObject& BuildScreen();
+
   engine::Ref<GameQualityOptions> options;
+  std::string _defaultScreenDPI;                     // taken when the meter starts
+  std::string _defaultScreenHZ;                      // the screen's resolution, taken then too
+  engine::Ref<engine::GameObject> screen;            // the on-screen lines' canvas, made when first shown
+  std::vector<engine::Ref<engine::ui::Text>> lines;  // fps, density, resolution, quality
   float accum = 0;
   int frames = 0;
   float timeleft = 0;

@@ -83,6 +83,31 @@ TEST(Quality, ASlowFirstFightDropsToLowAtTheNextLoadOnce) {
   EXPECT_FALSE(q.meter->IsCounting()) << "no measurement at Low";
 }
 
+TEST(Quality, TheMeterListsItsLinesOnScreenOnlyWhileShown) {
+  Quality q(kThreeRows, 400);
+  q.options->DetectGameOptions(nullptr);
+  q.world.Step(1 / 60.0f);  // the meter starts
+  EXPECT_TRUE(q.meter->ScreenLines().empty());
+
+  q.options->ShowFPS(true);
+  q.world.Step(1 / 60.0f);
+  const std::vector<std::string> shown = q.meter->ScreenLines();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0], "60.00 FPS (16.7 ms)");
+  EXPECT_EQ(shown[1], "nativeDPI: 400");
+  EXPECT_TRUE(shown[2].starts_with("nativeResolution: ")) << shown[2];
+  EXPECT_EQ(shown[3], "AutoQuality: High 0.4");
+
+  q.meter->SetCanCount(false);  // the frame rate shows only while counting
+  q.world.Step(1 / 60.0f);
+  EXPECT_EQ(q.meter->ScreenLines().at(0), "");
+  EXPECT_EQ(q.meter->ScreenLines().at(1), "nativeDPI: 400");
+
+  q.options->ShowFPS(false);
+  q.world.Step(1 / 60.0f);
+  EXPECT_TRUE(q.meter->ScreenLines().empty());
+}
+
 TEST(Quality, TheHubRestoresTheSavedLevelAndDetectsOneThatNamesNoPreset) {
   CapturedLog log;
   engine::ImageStore images;
