@@ -19,8 +19,11 @@ SeatGrid SeatGrid::Sized(int boardWidth, int boardHigh, int rowSeatNum, int colS
   grid.boardHigh = boardHigh;
   grid.rowSeatNum = rowSeatNum;
   grid.colSeatNum = colSeatNum;
-  grid.rowSeatLength = rowSeatNum != 0 ? static_cast<float>(boardWidth) / static_cast<float>(rowSeatNum) : 0.0f;
-  grid.colSeatLength = colSeatNum != 0 ? static_cast<float>(boardHigh) / static_cast<float>(colSeatNum) : 0.0f;
+  // Whole units: a size that does not divide evenly leaves its remainder off the seats.
+  const int rowLength = rowSeatNum != 0 ? boardWidth / rowSeatNum : 0;
+  const int colLength = colSeatNum != 0 ? boardHigh / colSeatNum : 0;
+  grid.rowSeatLength = static_cast<float>(rowLength);
+  grid.colSeatLength = static_cast<float>(colLength);
   return grid;
 }
 

@@ -18,10 +18,11 @@ constexpr glm::vec3 kMarkOffset{0.0f, 0.0f, -0.8f};
 }  // namespace
 
 void MultipleSkillRanger::BeginLevel() {
+  const bool asked = poolsAsked;
   RangedHero::BeginLevel();
   skillID = 0;
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetInteger(SkillID_PARAM, skillID);
-  if (Level* owner = level.Get()) {
+  if (Level* owner = level.Get(); owner && !asked) {
     owner->PreloadPool(PoolName(skillArrowType));
     owner->PreloadPool(PoolName(VFXSkillArrow));
   }

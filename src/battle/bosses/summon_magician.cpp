@@ -7,10 +7,11 @@
 namespace Quorbel {
 
 void SummonMagician::BeginLevel() {
+  const bool asked = poolsAsked;
   RangedHero::BeginLevel();
   skillID = 0;
   if (engine::Animator* model = animator(); model && model->Controller()) model->SetInteger(SkillID_PARAM, skillID);
-  if (Level* owner = level.Get())
+  if (Level* owner = level.Get(); owner && !asked)
     for (SummonObjectType object : summonObjects) owner->PreloadPool(PoolName(object));
 }
 

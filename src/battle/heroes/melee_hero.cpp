@@ -21,7 +21,10 @@ bool IsMelee(const MergeHero& hero) { return dynamic_cast<const MeleeHero*>(&her
 
 void MeleeHero::BeginLevel() {
   MergeHero::BeginLevel();
-  if (Level* owner = level.Get()) owner->PreloadPool(PoolName(VFXType), kSlashesAtOnce);
+  Level* owner = level.Get();
+  if (!owner || poolsAsked) return;
+  poolsAsked = true;
+  owner->PreloadPool(PoolName(VFXType), kSlashesAtOnce);
 }
 
 void MeleeHero::FindTarget() {

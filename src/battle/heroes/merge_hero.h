@@ -226,6 +226,9 @@ class MergeHero : public LevelItem, public engine::TriggerListener, public engin
   std::optional<glm::quat> nextRotation;  // none until the hero first turns toward something
   int lastLayer = -1;
   HitReaction hitReaction;  // the flash and knock of the last hit
+  // Whether this object has told the pools it draws on how many copies to build
+  // ahead: once for its life, since it registers again at every placement.
+  bool poolsAsked = false;
 
  private:
   engine::Task<> PressAfterFrame();

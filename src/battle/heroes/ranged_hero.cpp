@@ -20,6 +20,8 @@ void RangedHero::BeginLevel() {
   Level* owner = level.Get();
   if (!owner) return;
   owner->PreloadArrow(arrowType);
+  if (poolsAsked) return;
+  poolsAsked = true;
   owner->PreloadPool(PoolName(arrowType), kShotsAtOnce * ArrowPointCount());
   owner->PreloadPool(PoolName(VFXArcheryType), kShotsAtOnce * ArrowPointCount());
   owner->PreloadPool(PoolName(arrowHitType), kHitsAtOnce * ArrowPointCount());

@@ -22,8 +22,11 @@ void DropObject::BeginLevel() {
   if (engine::GameObject* part = display.Get()) part->transform.localPosition = startPos;
   nearestHero.clear();
   // The landing effect is asked for before the fall ends, so that the blast
-  // never waits for its template.
-  if (Level* owner = level.Get()) owner->PreloadPool(PoolName(explodeFX));
+  // never waits for its template; once, as this object falls again and again.
+  if (Level* owner = level.Get(); owner && !explodeAsked) {
+    explodeAsked = true;
+    owner->PreloadPool(PoolName(explodeFX));
+  }
 }
 
 void DropObject::UpdateLevel(float dt) {

@@ -52,6 +52,7 @@ class DropObject final : public LevelItem, public engine::TriggerListener {
   int atk = 1;
   FactionSide boardSide = FactionSide::ENEMY_SIDE;  // the side that summoned it
   bool landed = false;
+  bool explodeAsked = false;  // the landing effect's pool has been told of this object, once for its life
 };
 
 }  // namespace Quorbel

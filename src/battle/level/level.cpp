@@ -140,14 +140,16 @@ void Level::StepContacts() {
 void Level::SetUpBoards() {
   FactionBoard* enemy = factionBoard.Get();
   FactionBoard* ours = factionBoardOur.Get();
+  // The boards stand on whole units: the halves are whole-number divisions.
+  const int halfWidth = boardWidth / 2;
+  const int halfGap = boardMidSperate / 2;
   if (enemy) {
-    enemy->SetPosition({-static_cast<float>(boardWidth) / 2, 0.0f, static_cast<float>(boardMidSperate) / 2});
+    enemy->SetPosition({-static_cast<float>(halfWidth), 0.0f, static_cast<float>(halfGap)});
     enemy->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
     enemy->SetFactionBoardTarget(ours);
   }
   if (ours) {
-    ours->SetPosition({-static_cast<float>(boardWidth) / 2, 0.0f,
-                       -static_cast<float>(boardMidSperate) / 2 - static_cast<float>(boardHigh)});
+    ours->SetPosition({-static_cast<float>(halfWidth), 0.0f, -static_cast<float>(halfGap + boardHigh)});
     ours->SetBoardSize(boardWidth, boardHigh, rowSeatNum, colSeatNum);
     ours->SetFactionBoardTarget(enemy);
   }

@@ -203,10 +203,7 @@ engine::Task<> Level::UpdateIdleTutorial(float dt) {
   idleHintRunning = true;
   const engine::Ref<Level> self(this);
   const engine::Ref<engine::Component> owner = viewOwner;
-  auto at = [this](const MergeHero* hero) {
-    const glm::vec3 world = hero->hitPoint ? hero->hitPoint->transform.Position() : hero->Position();
-    return GetUIPosition(world).value_or(glm::vec2(0));
-  };
+  auto at = [this](const MergeHero* hero) { return GetUIPosition(hero->GetHitPoint()).value_or(glm::vec2(0)); };
   const auto [first, second] = ours->GetMergableHero();
   if (first >= 0 && second >= 0) {
     glm::vec2 from = at(ours->GetHeroAt(first));

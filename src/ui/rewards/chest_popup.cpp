@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/data/master_rows.h"
 #include "core/gold_math.h"
 #include "core/hub/game_master.h"
 #include "core/profile/user_profile.h"
@@ -150,14 +151,19 @@ void RewardChest::SetReward(const std::string& text) {
     return;
   }
   const std::string id = text.substr(0, text.find('|'));
-  if (nameText) nameText->SetText(id);
+  // The card names the hero and shows its stars as the collection does; a hero
+  // without a row leaves both empty.
+  const auto* rows = GetWorld().Service<MasterRows>();
+  const auto row = rows ? rows->Character(id) : nullptr;
+  if (nameText) nameText->SetText(row ? row->Name : std::string());
+  for (size_t i = 0; i < stars.size(); ++i) SetShown(stars[i], row && static_cast<int>(i) < row->Stars);
+  if (amountText) amountText->SetText("X" + std::to_string(Rewards::HeroCount(text)));
   if (!icon || id.empty()) return;
   if (auto portrait = HeroSprite(GetWorld(), id)) {
     icon->SetSprite(*portrait);
   } else {
     icon->SetSprite(id[0] == 'R' ? kRangedBadge : kMeleeBadge);
   }
-  if (amountText) amountText->SetText("X" + std::to_string(Rewards::HeroCount(text)));
 }
 
 void RewardChest::SetState(State next) {

@@ -94,7 +94,8 @@ class RewardChest final : public engine::Component {
   engine::Ref<engine::ui::Image> icon;       // a hero's chain badge
   engine::Ref<engine::ui::Text> amountText;  // "+{0} <sprite=0>" or "X{0}"
   engine::Ref<engine::ui::Text> nameText;
-  engine::Ref<engine::GameObject> back;  // the card's back, shown until it turns
+  std::vector<engine::Ref<engine::GameObject>> stars;  // a hero card's, shown up to the hero's stars
+  engine::Ref<engine::GameObject> back;                // the card's back, shown until it turns
   engine::Ref<engine::GameObject> face;
 
   void Begin() { SetState(State::MOVE_TO_DESTINATION); }

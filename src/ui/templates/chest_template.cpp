@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
@@ -31,6 +32,10 @@ constexpr float kLidY = 95;
 constexpr float kCardAppearY = -120;
 constexpr float kCardY = 200;
 constexpr glm::vec2 kCard{280, 360};
+constexpr int kCardStars = 5;
+constexpr float kCardStar = 34;
+constexpr float kCardStarGap = -4;  // the stars' points overlap a little
+constexpr float kCardStarsY = kCard.y * 0.5f - 24;
 constexpr float kHintY = -500;
 constexpr glm::vec4 kWooden{0.86f, 0.58f, 0.34f, 1};
 constexpr glm::vec4 kSilver{0.82f, 0.88f, 0.98f, 1};
@@ -96,6 +101,15 @@ void BuildCard(engine::GameObject& root, bool gold) {
     card.nameText =
         &ui::AddLabel(face, {.at = {0, -60}, .style = look::Caption(), .size = {kCard.x - 30, 60}, .name = "hero"});
     card.nameText->style.size = 56;
+    // The hero's stars along the card's top, as its collection card shows them,
+    // the row centred on those that show.
+    auto& row = ui::AddRect(face, "stars", {0, kCardStarsY}, {kCard.x - 40, kCardStar}).Owner();
+    row.Add<ui::RowLayout>().spacing = kCardStarGap;
+    for (int i = 0; i < kCardStars; ++i) {
+      auto& star = ui::AddImage(row, {.sprite = "ui/card_star", .size = glm::vec2(kCardStar), .name = "star"});
+      star.Owner().SetActive(false);
+      card.stars.emplace_back(&star.Owner());
+    }
     card.amountText =
         &ui::AddLabel(face, {.at = {0, -130}, .style = look::GoldPop(58), .size = {kCard.x - 30, 70}, .name = "count"});
   }

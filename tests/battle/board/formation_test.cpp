@@ -82,6 +82,10 @@ TEST(SeatGrid, SeatNumbersCentresAndPositionsMapBothWays) {
   };
   for (const auto& p : positions) EXPECT_EQ(grid.SeatAt(p.at), p.seat);
   EXPECT_EQ(SeatGrid::Sized(10, 9, 0, 3).rowSeatLength, 0.0f);
+  // Sizes that do not divide evenly give whole-unit seats.
+  const SeatGrid uneven = SeatGrid::Sized(11, 10, 5, 3);
+  EXPECT_EQ(uneven.rowSeatLength, 2.0f);
+  EXPECT_EQ(uneven.colSeatLength, 3.0f);
 }
 
 TEST(FactionBoard, FillsFromTextAndWritesPlacementOrderWithMovedHeroesLast) {

@@ -35,6 +35,18 @@ TEST(SkipBattle, TheSideThatWouldFallFirstLosesAndTheDamageDoneUntilThenPays) {
   }
 }
 
+TEST(Boards, StandOnWholeUnitsWhateverTheLevelsSizes) {
+  BattleWorld w;
+  Level& level = w.Level();
+  level.boardWidth = 11;
+  level.boardHigh = 7;
+  level.boardMidSperate = 3;
+  level.SetUpBoards();
+  EXPECT_EQ(w.Enemy().Owner().transform.Position(), glm::vec3(-5, 0, 1));
+  EXPECT_EQ(w.Ours().Owner().transform.Position(), glm::vec3(-5, 0, -8));
+  EXPECT_EQ(w.Ours().GetPositionByRowCol(0, 0), glm::vec3(-4, 0, -7));  // seats of 2 x 2
+}
+
 TEST(Outcome, BothBoardsEmptyAtOnceIsAWin) {
   BattleWorld w;
   w.Place("M0|13", "M0|3");

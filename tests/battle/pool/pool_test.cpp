@@ -96,3 +96,27 @@ TEST(PooledEffects, NoneWhileEffectsAreSwitchedOff) {
   w.Await(w.Level().GetFreeVFX({1, 0, 1}, "VFXMerge"));
   EXPECT_FALSE(w.Pool().HasPool("VFXMerge"));
 }
+
+TEST(GamePool, AnObjectUsedAgainAsksForNoMoreCopiesAhead) {
+  BattleWorld w;
+  w.Place("M0|13_R0|1", "");
+  w.Frames(5);
+  const engine::GameObject& held = w.Pool().Owner();
+  auto count = [&] { return held.Children().size(); };
+  auto drop = [&] {
+    engine::Task<> summon =
+        w.Level().SummonObject(Quorbel::SummonObjectType::Meteor, glm::vec3(0), Quorbel::FactionSide::OUR_SIDE, 1);
+    ASSERT_TRUE(w.RunUntil([&] { return summon.Done() && !w.Pool().IsLoading(); }, 30));
+    ASSERT_TRUE(w.RunUntil([&] { return w.Await(w.Pool().GetActiveCount("Meteor")) == 0; }, 200));
+  };
+  drop();
+  w.Frames(5);
+  const size_t before = count();
+  // Heroes registered again (as each placement does) and a drop falling again
+  // are the same users: the pools they draw on hold what they held.
+  for (int i = 0; i < 3; ++i)
+    for (Quorbel::MergeHero* hero : {w.HeroOn(w.Ours(), 13), w.HeroOn(w.Ours(), 1)}) w.Level().AddLevelItem(*hero);
+  drop();
+  w.Frames(5);
+  EXPECT_EQ(count(), before);
+}

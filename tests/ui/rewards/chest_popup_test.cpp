@@ -3,9 +3,12 @@
 // tap runs the hide action once.
 #include "ui/rewards/chest_popup.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/data/master_rows.h"
 #include "core/profile/user_profile.h"
 #include "engine/views/popup.h"
 #include "ui/support/hud_stage.h"
@@ -19,7 +22,10 @@ using Quorbel::RewardChest;
 
 class Chests : public HudStage {
  protected:
-  Chests() { Quorbel::templates::RegisterRewardPopups(*views); }
+  Chests() {
+    Quorbel::templates::RegisterRewardPopups(*views);
+    world.Provide<Quorbel::MasterRows>(&rows);
+  }
   ChestPopup& Open(std::vector<std::string> rewards, const char* name = "Silver Chest") {
     auto* popup = views->ShowPopup("OpenRewardPopup")->Owner().Get<ChestPopup>();
     popup->SetChestData({.Chest_Id = "C", .Chest_Name = name}, std::move(rewards), [this] { ++hidden; });
@@ -33,6 +39,10 @@ class Chests : public HudStage {
     }
   }
   int hidden = 0;
+  Quorbel::DatabaseRows rows{std::make_shared<Quorbel::Data::MemoryDatabase>(
+      std::make_shared<Quorbel::Data::Tables::CharacterDataTable>(
+          std::vector<Quorbel::Data::CharacterData>{{.ID = "M3", .Name = "Badger", .Group = "G0", .Stars = 2}}),
+      std::make_shared<Quorbel::Data::Tables::GroupDataTable>())};
 };
 
 TEST_F(Chests, OpensCardByCardWithTheRewardsStoredFirst) {
@@ -53,11 +63,19 @@ TEST_F(Chests, OpensCardByCardWithTheRewardsStoredFirst) {
   Wait(3);
   ASSERT_EQ(popup.GetState(), ChestPopup::State::Result);
   EXPECT_TRUE(ShowsLabel("X2"));
+  EXPECT_TRUE(ShowsLabel("Badger"));  // the hero's name, not its id
+  EXPECT_FALSE(ShowsLabel("M3"));
 
   // Heroes first, the gold card last.
   std::vector<bool> order;
   for (const auto& child : popup.Owner().Find("stage/result")->Children())
-    if (const auto* card = child->Get<RewardChest>()) order.push_back(card->isGold);
+    if (const auto* card = child->Get<RewardChest>()) {
+      order.push_back(card->isGold);
+      if (card->isGold) continue;
+      const auto lit = std::count_if(card->stars.begin(), card->stars.end(),
+                                     [](const auto& star) { return star && star->ActiveInHierarchy(); });
+      EXPECT_EQ(lit, 2) << "the hero card shows its hero's stars";
+    }
   EXPECT_EQ(order, (std::vector<bool>{false, true}));
 
   Tap("anywhere");
