@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <string_view>
 #include <vector>
 
 namespace Quorbel {
@@ -21,7 +22,9 @@ std::vector<std::string> SplitAtBlanks(std::string_view text) {
   }
 }
 
-std::optional<int> ReadInteger(const std::string& text) {
+// A decimal integer with an optional sign, as the player may type "+12".
+std::optional<int> ReadInteger(std::string_view text) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   int value = 0;
   const char* end = text.data() + text.size();
   const auto [at, fault] = std::from_chars(text.data(), end, value);

@@ -18,8 +18,12 @@ struct HeroGroupRow {
   std::string id;
   int count = 0;                          // heroes in the chain
   std::vector<std::string> characterIds;  // in merge order
-  /// The chain's last hero, or an empty text.
-  std::string GetLastCharacterID() const { return characterIds.empty() ? std::string() : characterIds.back(); }
+  /// The chain's last hero in play (entry `count` - 1; entries past it are
+  /// outside the chain), or an empty text when there is no such entry.
+  std::string GetLastCharacterID() const {
+    if (count < 1 || static_cast<size_t>(count) > characterIds.size()) return {};
+    return characterIds[static_cast<size_t>(count) - 1];
+  }
 };
 
 class HeroDatabase {

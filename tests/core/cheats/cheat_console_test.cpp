@@ -40,6 +40,8 @@ TEST(CheatConsole, RunsEachCommandWithItsArgument) {
       {"goto 12", true, {"level 11", "restart"}, true, ""},
       {"GoTo 0", true, {"level 0", "restart"}, true, ""},
       {"goto -4", true, {"level 0", "restart"}, true, ""},
+      {"goto +12", true, {"level 11", "restart"}, true, ""},
+      {"goto +-12", true, {}, false, ""},
       {"goto twelve", true, {}, false, ""},
       {"goto", true, {}, false, ""},
       {"goto  12", true, {}, false, ""},  // two blanks: the argument is the empty word

@@ -19,7 +19,8 @@ class Database : public HeroDatabase {
     return HeroRow{id, it->second};
   }
   std::optional<HeroGroupRow> Group(const std::string& id) const override {
-    if (id == "G0") return HeroGroupRow{"G0", 3, {"M0", "M1", "M2"}};
+    // M3 lies past the chain's count: never the chain's last hero.
+    if (id == "G0") return HeroGroupRow{"G0", 3, {"M0", "M1", "M2", "M3"}};
     if (id == "G1") return HeroGroupRow{"G1", 2, {"R0", "R1"}};
     return std::nullopt;
   }
@@ -51,6 +52,7 @@ TEST(HeroStats, MaximaComeFromTheUnlockedHeroes) {
   ASSERT_TRUE(run.hub->HasDatabase());
   EXPECT_EQ(run.hub->LastHeroes(), (std::vector<std::string>{"M2", "R1"}));
   EXPECT_TRUE(run.hub->IsLastHero("R1"));
+  EXPECT_FALSE(run.hub->IsLastHero("M3"));
   EXPECT_EQ(run.hub->MaxAtk(), 20);
   EXPECT_EQ(run.hub->MaxRangerID(), 12);
   EXPECT_EQ(run.hub->MaxMeleeID(), 3) << "an id with both letters counts as melee";
