@@ -54,9 +54,10 @@ engine::GameObject& AddHand(engine::GameObject& parent, const char* name, glm::v
 }
 
 void BuildStorage(engine::GameObject& root, HUD& hud) {
-  // The box, just above the shop on the left.
+  // The box, just above the shop's left end: on a wide screen it stays over the shop
+  // rather than at the screen's edge.
   auto& box = ui::AddRect(root, InventoryButton::kControlName,
-                          {kEdge + kBoxButton.x * 0.5f, kAboveShop + kBoxButton.y * 0.5f}, kBoxButton, {0, 0})
+                          {(kBoxButton.x - kBandWidth) * 0.5f, kAboveShop + kBoxButton.y * 0.5f}, kBoxButton, {0.5f, 0})
                   .Owner();
   box.Get<ui::RectTransform>()->pivot = {0.5f, 0.5f};
   auto& aura = ui::AddRect(box, "aura", {0, 0}, glm::vec2(kAuraSize)).Owner();
@@ -183,15 +184,15 @@ void BuildFightControls(engine::GameObject& root, HUD& hud) {
   hud.speedUpGroup = &speed.Owner();
   speed.Owner().SetActive(false);
 
-  // Skip, above the shop on the right: there while the board is arranged and during the fight.
+  // Skip, above the shop's right end: there while the board is arranged and during the fight.
   auto& skip = ui::AddButton(root, {.name = "skip",
-                                    .at = {-kEdge, kAboveShop},
+                                    .at = {(kBandWidth - kSkipButton.x) * 0.5f, kAboveShop},
                                     .skin = ui::skin::kRed,
                                     .text = "SKIP",
                                     .icon = ui::skin::kSkip,
                                     .size = kSkipButton,
                                     .style = {.size = 56, .wrap = false},
-                                    .anchor = {1, 0}});
+                                    .anchor = {0.5f, 0}});
   skip.OnClick(hud, &HUD::OnClickSkipBtn);
   skip.Owner().Add<PopIn>();
   hud.skipBtn = &skip.Owner();
