@@ -118,10 +118,10 @@ void BuildBossHpBar(engine::GameObject& root) {
       barObject,
       {.sprite = look::kSkull, .at = {-kBossBarSize.x * 0.5f + 10, 4}, .size = glm::vec2(kBossSkull), .name = "skull"});
 
-  auto& skill =
-      ui::AddRect(root, "skill", {kBossSkull * 0.25f, barY - (kBossBarSize.y + kSkillBarSize.y) * 0.5f - kBossGap},
-                  kSkillBarSize)
-          .Owner();
+  // Under the health bar and hidden with it, so that an empty charge bar does not float over the boss before the fight.
+  auto& skill = ui::AddRect(barObject, "skill",
+                            {kBossSkull * 0.25f, -(kBossBarSize.y + kSkillBarSize.y) * 0.5f - kBossGap}, kSkillBarSize)
+                    .Owner();
   ui::AddImage(skill, {.sprite = look::kBarBack, .size = kSkillBarSize, .name = "back", .preserveAspect = false});
   auto& charge = ui::AddImage(skill, {.sprite = look::kBarFill,
                                       .size = kSkillBarSize - glm::vec2(2 * kHpFillInset, 0),
