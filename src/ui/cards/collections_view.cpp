@@ -61,10 +61,17 @@ void CollectionsView::Start() {
     item->SetTextColor(deativeColor);
     item->SetMaterialValue(1);
   }
-  // The cards are laid before the panel opens, so that they grow in with it
-  // rather than pop into an empty grid once it has.
-  SwitchTab(0);
+  if (auto* popup = Owner().Get<engine::Popup>()) {
+    const engine::Ref<CollectionsView> self(this);
+    shown = popup->showFinished.Subscribe([self] {
+      if (CollectionsView* view = self.Get()) view->OnEndPlayingAnimShow();
+    });
+  } else {
+    SwitchTab(0);
+  }
 }
+
+void CollectionsView::OnDestroy() { shown.Reset(); }
 
 void CollectionsView::SwitchTab(int tabID) {
   if (tabID == activeTabID || isRefreshing) return;

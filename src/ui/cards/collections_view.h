@@ -77,8 +77,10 @@ class CollectionsView final : public engine::Component {
   const std::vector<engine::Ref<CardItem>>& Cards() const { return cards; }
 
   void Start() override;  // the popup starts loading
+  void OnDestroy() override;
 
  private:
+  void OnEndPlayingAnimShow() { SwitchTab(0); }
   void RefreshData();
   std::shared_ptr<const Quorbel::Data::CharacterData> Row(const std::string& id);
 
@@ -87,6 +89,7 @@ class CollectionsView final : public engine::Component {
   int activeTabID = -1;
   bool isRefreshing = false;
   engine::Ref<engine::Component> level;
+  engine::Subscription shown;
 };
 
 }  // namespace Quorbel
