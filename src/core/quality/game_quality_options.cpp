@@ -19,7 +19,8 @@ namespace {
 constexpr float kMeterSmoothing = 0.1f;  // share of each interval in the running average
 constexpr float kDpiFactorScale = 1000;  // density to resolution-scaling factor
 
-// The on-screen lines: screen pixels from the top left, as a debug overlay is laid out.
+// The on-screen lines: canvas units from the top left, on the game's own canvas,
+// so that the longest line fits across a narrow phone.
 constexpr float kLineFontSize = 50;
 constexpr glm::vec2 kLineBox{1000, 150};
 constexpr float kLineX = 10;
@@ -231,10 +232,6 @@ engine::GameObject& FPSDisplay::BuildScreen() {
   engine::World& world = GetWorld();
   engine::GameObject& canvas = engine::ui::AddCanvas(world, {.name = "FPSDisplay", .sortOrder = kScreenSortOrder});
   world.DontDestroyOnLoad(canvas);
-  if (auto* scaler = canvas.Get<engine::ui::CanvasScaler>()) {
-    scaler->mode = engine::ui::CanvasScaler::Mode::ConstantPixelSize;  // one unit a pixel
-    scaler->pixelScale = 1;
-  }
   const engine::ui::TextStyle style{.size = kLineFontSize, .align = {0, 1}, .wrap = false, .shrinkToFit = false};
   lines.clear();
   for (float y : kLineY)

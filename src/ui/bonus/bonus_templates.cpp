@@ -25,6 +25,7 @@
 #include "ui/bonus/bonus_popups.h"
 #include "ui/bonus/fairy_popup.h"
 #include "ui/hud/hud_motion.h"
+#include "ui/rewards/coin_flyers.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
 #include "ui/templates/screen_bands.h"
@@ -58,7 +59,6 @@ constexpr glm::vec2 kWatchButton{560, 190};
 constexpr float kWatchY = -250;
 constexpr glm::vec2 kDeclineButton{400, 132};
 constexpr float kDeclineY = -400;  // clear of the panel's lip
-constexpr glm::vec2 kPurse{330, 116};
 constexpr glm::vec2 kWarningPanel{880, 900};
 constexpr glm::vec2 kBossPicture{440, 440};
 constexpr glm::vec2 kTapArea{240, 200};
@@ -266,23 +266,16 @@ void BuildFairyPopup(engine::GameObject& root) {
                         .style = {.size = 52, .wrap = false}})
       .OnClick(fairy, &FairyPopup::OnClickNoThanksBtn);
 
-  // The popup's own purse, shown while the coins fly into it.
-  auto& purse =
-      ui::AddRect(root, "purse", {-kEdge - kPurse.x * 0.5f, -kEdge - kPurse.y * 0.5f}, kPurse, {1, 1}).Owner();
-  ui::AddImage(purse, {.sprite = look::kPill,
-                       .size = kPurse,
-                       .colour = {0.2f, 0.12f, 0.3f, 0.9f},
-                       .name = "back",
-                       .preserveAspect = false});
-  auto& icon = ui::AddImage(
-      purse, {.sprite = ui::skin::kCoin, .at = {-kPurse.x * 0.5f + 56, 0}, .size = glm::vec2(96), .name = "coin"});
-  fairy.cashHUDIcon = icon.Owner().Get<ui::RectTransform>();
-  fairy.txtFakeGoldNumber = &ui::AddLabel(purse, {.at = {44, 0},
-                                                  .style = {.size = 60, .wrap = false},
-                                                  .size = {kPurse.x - 120, kPurse.y - 20},
-                                                  .name = "purseGold"});
-  fairy.cashHUD = &purse;
-  purse.SetActive(false);
+  // The popup's own purse, shown while the coins fly into it: the HUD's gold
+  // counter to the pixel, solid so that the HUD's beneath it does not show.
+  const GoldCounter purse = BuildGoldCounter(root, "purseGold", true);
+  fairy.cashHUDIcon = purse.coin;
+  fairy.txtFakeGoldNumber = purse.amount;
+  fairy.cashHUD = purse.object;
+  purse.object->SetActive(false);
+  // The coins fly from the popup's first payout on: their manager is made now,
+  // so that it has had its first frame by then.
+  CoinFlyers(root.GetWorld());
 }
 
 // ---- the bonus level's popups ------------------------------------------------------------------

@@ -97,9 +97,9 @@ void BuildCard(engine::GameObject& root, bool gold) {
         face, {.at = {0, -110}, .style = look::GoldPop(58), .size = {kCard.x - 30, 80}, .name = "amount"});
   } else {
     card.icon = &ui::AddImage(
-        face, {.sprite = RewardChest::kMeleeBadge, .at = {0, 50}, .size = glm::vec2(210), .name = "icon"});
+        face, {.sprite = RewardChest::kMeleeBadge, .at = {0, 56}, .size = glm::vec2(200), .name = "icon"});
     card.nameText =
-        &ui::AddLabel(face, {.at = {0, -60}, .style = look::Caption(), .size = {kCard.x - 30, 60}, .name = "hero"});
+        &ui::AddLabel(face, {.at = {0, -50}, .style = look::Caption(), .size = {kCard.x - 30, 60}, .name = "hero"});
     card.nameText->style.size = 56;
     // The hero's stars along the card's top, as its collection card shows them,
     // the row centred on those that show.
@@ -110,8 +110,9 @@ void BuildCard(engine::GameObject& root, bool gold) {
       star.Owner().SetActive(false);
       card.stars.emplace_back(&star.Owner());
     }
+    // The count stands on the face, clear of the frame's lip, as the gold card's amount does.
     card.amountText =
-        &ui::AddLabel(face, {.at = {0, -130}, .style = look::GoldPop(58), .size = {kCard.x - 30, 70}, .name = "count"});
+        &ui::AddLabel(face, {.at = {0, -112}, .style = look::GoldPop(58), .size = {kCard.x - 30, 70}, .name = "count"});
   }
   face.SetActive(false);
   card.face = &face;

@@ -44,22 +44,30 @@ RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2
   item.face = cell.Get<ui::Image>();
   button.OnClick(item, &RewardItem::OnClaimButtonPressed);
 
-  auto& glowObject =
-      ui::AddImage(cell, {.sprite = look::kGlow, .size = size * 1.25f, .colour = kAvailableGlow, .name = "glow"})
-          .Owner();
+  // The week's cell has its chest on the left and its words on the right: the
+  // glow lights the chest, and the claim stands under the day's name.
+  const float chestX = week ? -size.x * 0.22f : 0;
+  const float wordsX = week ? size.x * 0.18f : 0;
+  auto& glowObject = ui::AddImage(cell, {.sprite = look::kGlow,
+                                         .at = {chestX, 0},
+                                         .size = week ? glm::vec2(chest * 1.6f) : size * 1.25f,
+                                         .colour = kAvailableGlow,
+                                         .name = "glow"})
+                         .Owner();
   item.rewardAvailable = &ui::AddRect(cell, "available", {0, 0}, size).Owner();
   glowObject.SetParent(item.rewardAvailable.Get());
-  auto& claimLabel = ui::AddLabel(*item.rewardAvailable, {.at = {0, -size.y * 0.5f + 46},
-                                                          .style = look::Caption(),
-                                                          .text = "CLAIM!",
-                                                          .size = {size.x - 30, 60},
-                                                          .name = "claim"});
+  auto& claimLabel =
+      ui::AddLabel(*item.rewardAvailable, {.at = week ? glm::vec2{wordsX, -40} : glm::vec2{0, -size.y * 0.5f + 46},
+                                           .style = look::Caption(),
+                                           .text = "CLAIM!",
+                                           .size = {week ? size.x * 0.5f : size.x - 30, 60},
+                                           .name = "claim"});
   claimLabel.style.colour = {1, 0.95f, 0.55f, 1};
+  if (week) claimLabel.style.size = 56;
 
-  const float chestX = week ? -size.x * 0.22f : 0;
   item.chestImage = &ui::AddImage(
       cell, {.sprite = ui::skin::kChest, .at = {chestX, week ? 0 : 6}, .size = glm::vec2(chest), .name = "chest"});
-  item.dayText = &ui::AddLabel(cell, {.at = week ? glm::vec2{size.x * 0.18f, 50} : glm::vec2{0, size.y * 0.5f - 46},
+  item.dayText = &ui::AddLabel(cell, {.at = week ? glm::vec2{wordsX, 50} : glm::vec2{0, size.y * 0.5f - 46},
                                       .style = look::Caption(),
                                       .size = {week ? size.x * 0.5f : size.x - 30, 60},
                                       .name = "day"});
@@ -71,8 +79,8 @@ RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2
   item.rewardUnavailable = &ui::AddRect(cell, "later", {0, 0}, size).Owner();
   item.nextReward = &ui::AddRect(cell, "next", {0, 0}, size).Owner();
   item.remainingTimeTransf =
-      &ui::AddRect(*item.nextReward, "countdown",
-                   week ? glm::vec2{size.x * 0.18f, -40} : glm::vec2{0, -size.y * 0.5f + 46}, {size.x - 20, 60})
+      &ui::AddRect(*item.nextReward, "countdown", week ? glm::vec2{wordsX, -40} : glm::vec2{0, -size.y * 0.5f + 46},
+                   {size.x - 20, 60})
            .Owner();
   item.rewardClaimed->SetActive(false);
   item.rewardAvailable->SetActive(false);
