@@ -38,6 +38,9 @@ constexpr glm::vec4 kDarken{0.02f, 0.01f, 0.05f, 1};  // a level load happens fu
 constexpr glm::vec4 kLoadingBack{0.16f, 0.10f, 0.30f, 1};
 constexpr float kGameTitleY = 160;
 constexpr float kLoadingLineY = -40;
+constexpr float kGameTitleSize = 180;
+constexpr glm::vec2 kGameTitleBox{960, 240};
+constexpr glm::vec2 kLoadingLineBox{800, 120};
 constexpr const char* kGameTitle = "QUORBEL";
 constexpr const char* kLoadingLine = "LOADING...";
 // Above the game's screens (the main view, the result), below the popups.
@@ -78,8 +81,16 @@ void BuildGameLoading(engine::GameObject& root) {
   root.Add<Tervalo::GameFramework::UIBehaviorBase>();  // built here, not loaded
   SortAbove(root, kGameLoadingOrder);
   ui::AddOverlay(root, kLoadingBack);
-  ui::AddLabel(root, {.at = {0, kGameTitleY}, .style = ui::text::kReward, .text = kGameTitle, .name = "title"});
-  ui::AddLabel(root, {.at = {0, kLoadingLineY}, .style = ui::text::kTitle, .text = kLoadingLine, .name = "loading"});
+  // Sized boxes: a label left to its parent's size would shrink to fit a root that has none.
+  auto title = ui::text::kReward;
+  title.size = kGameTitleSize;
+  ui::AddLabel(root,
+               {.at = {0, kGameTitleY}, .style = title, .text = kGameTitle, .size = kGameTitleBox, .name = "title"});
+  ui::AddLabel(root, {.at = {0, kLoadingLineY},
+                      .style = ui::text::kTitle,
+                      .text = kLoadingLine,
+                      .size = kLoadingLineBox,
+                      .name = "loading"});
 }
 
 void AddGameViews(engine::ViewManager& views, engine::Assets& assets) {
