@@ -26,8 +26,9 @@ std::vector<std::string> SplitAtBlanks(std::string_view text) {
 std::optional<int> ReadInteger(std::string_view text) {
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [at, fault] = std::from_chars(text.data(), end, value);
+  const char* first = text.data();
+  const char* end = first + text.size();
+  const auto [at, fault] = std::from_chars(first, end, value);
   if (fault != std::errc() || at != end || text.empty()) return std::nullopt;
   return value;
 }
