@@ -140,6 +140,9 @@ bool BuildStage(World& world, const StageMaterials& materials) {
   if (!ground) return false;
   ground->material = materials.ground;
   ground->castShadows = false;  // the lawn takes shadows, so the shadow map stays on what stands on it
+  // The lawn has no silhouette of its own: outlined, its far edge drew a dark line
+  // across the top of the screen once the fight's camera came down.
+  ground->outline = false;
   world.CreateObject("Sun").Add<engine::Light>();
   return true;
 }
