@@ -136,7 +136,8 @@ void AddCardFace(engine::GameObject& parent, CardItemBase& face) {
   for (int i = 0; i < kMaxStars; ++i) {
     const float x = (static_cast<float>(i) - (kMaxStars - 1) * 0.5f) * kStarStep;
     face.stars.emplace_back(
-        &ui::AddImage(parent, {.sprite = "ui/card_star", .at = {x, kStarsY}, .size = glm::vec2(kStar), .name = "star"})
+        &ui::AddImage(parent,
+                      {.sprite = look::kStarSprite, .at = {x, kStarsY}, .size = glm::vec2(kStar), .name = "star"})
              .Owner());
   }
   // The rank by its number as well as the frame's colour.

@@ -106,7 +106,7 @@ void BuildCard(engine::GameObject& root, bool gold) {
     auto& row = ui::AddRect(face, "stars", {0, kCardStarsY}, {kCard.x - 40, kCardStar}).Owner();
     row.Add<ui::RowLayout>().spacing = kCardStarGap;
     for (int i = 0; i < kCardStars; ++i) {
-      auto& star = ui::AddImage(row, {.sprite = "ui/card_star", .size = glm::vec2(kCardStar), .name = "star"});
+      auto& star = ui::AddImage(row, {.sprite = look::kStarSprite, .size = glm::vec2(kCardStar), .name = "star"});
       star.Owner().SetActive(false);
       card.stars.emplace_back(&star.Owner());
     }

@@ -33,6 +33,14 @@ constexpr float kWeekY = -368;
 constexpr float kChest = 190;
 constexpr float kWeekChest = 260;
 constexpr glm::vec4 kAvailableGlow{1.0f, 0.92f, 0.45f, 0.9f};
+// A cell's words: a day's stand this far inside its top and bottom edges; the
+// week's stand right of its chest, the day's name above the middle and the
+// claim or the countdown below it.
+constexpr float kWordsInset = 46;
+constexpr glm::vec2 kWordsLine{30, 60};  // less than the cell's width, and a line's height
+constexpr float kWeekNameY = 50;
+constexpr float kWeekLowerY = -40;
+constexpr float kWeekWords = 56;  // their size on the week's cell
 
 RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2 size, float chest, bool week) {
   auto& button =
@@ -56,32 +64,26 @@ RewardItem& AddCell(engine::GameObject& parent, int day, glm::vec2 at, glm::vec2
                          .Owner();
   item.rewardAvailable = &ui::AddRect(cell, "available", {0, 0}, size).Owner();
   glowObject.SetParent(item.rewardAvailable.Get());
+  const glm::vec2 nameAt = week ? glm::vec2{wordsX, kWeekNameY} : glm::vec2{0, size.y * 0.5f - kWordsInset};
+  const glm::vec2 lowerAt = week ? glm::vec2{wordsX, kWeekLowerY} : glm::vec2{0, -size.y * 0.5f + kWordsInset};
+  const glm::vec2 wordsBox{week ? size.x * 0.5f : size.x - kWordsLine.x, kWordsLine.y};
   auto& claimLabel =
-      ui::AddLabel(*item.rewardAvailable, {.at = week ? glm::vec2{wordsX, -40} : glm::vec2{0, -size.y * 0.5f + 46},
-                                           .style = look::Caption(),
-                                           .text = "CLAIM!",
-                                           .size = {week ? size.x * 0.5f : size.x - 30, 60},
-                                           .name = "claim"});
+      ui::AddLabel(*item.rewardAvailable,
+                   {.at = lowerAt, .style = look::Caption(), .text = "CLAIM!", .size = wordsBox, .name = "claim"});
   claimLabel.style.colour = {1, 0.95f, 0.55f, 1};
-  if (week) claimLabel.style.size = 56;
+  if (week) claimLabel.style.size = kWeekWords;
 
   item.chestImage = &ui::AddImage(
       cell, {.sprite = ui::skin::kChest, .at = {chestX, week ? 0 : 6}, .size = glm::vec2(chest), .name = "chest"});
-  item.dayText = &ui::AddLabel(cell, {.at = week ? glm::vec2{wordsX, 50} : glm::vec2{0, size.y * 0.5f - 46},
-                                      .style = look::Caption(),
-                                      .size = {week ? size.x * 0.5f : size.x - 30, 60},
-                                      .name = "day"});
-  if (week) item.dayText->style.size = 56;
+  item.dayText = &ui::AddLabel(cell, {.at = nameAt, .style = look::Caption(), .size = wordsBox, .name = "day"});
+  if (week) item.dayText->style.size = kWeekWords;
 
   item.rewardClaimed = &ui::AddRect(cell, "claimed", {0, 0}, size).Owner();
   ui::AddImage(*item.rewardClaimed,
                {.sprite = ui::skin::kCheck, .at = {chestX, 0}, .size = glm::vec2(chest * 0.7f), .name = "check"});
   item.rewardUnavailable = &ui::AddRect(cell, "later", {0, 0}, size).Owner();
   item.nextReward = &ui::AddRect(cell, "next", {0, 0}, size).Owner();
-  item.remainingTimeTransf =
-      &ui::AddRect(*item.nextReward, "countdown", week ? glm::vec2{wordsX, -40} : glm::vec2{0, -size.y * 0.5f + 46},
-                   {size.x - 20, 60})
-           .Owner();
+  item.remainingTimeTransf = &ui::AddRect(*item.nextReward, "countdown", lowerAt, {size.x - 20, kWordsLine.y}).Owner();
   item.rewardClaimed->SetActive(false);
   item.rewardAvailable->SetActive(false);
   item.nextReward->SetActive(false);

@@ -27,6 +27,7 @@ inline constexpr std::string_view kBoxOpen = "ui/icon_box_open";
 inline constexpr std::string_view kPlus = "ui/icon_plus";
 inline constexpr std::string_view kWrench = "ui/icon_wrench";
 inline constexpr std::string_view kDotSprite = "ui/dot";
+inline constexpr std::string_view kStarSprite = "ui/card_star";  // a card's rank star
 inline constexpr std::string_view kPill = "ui/pill";
 // The same, opaque: for a view's own counter that stands over the HUD's.
 inline constexpr std::string_view kSolidPill = "ui/pill-solid";
