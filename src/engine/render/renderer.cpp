@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/log.h"
 #include "engine/render/gl/composite_pass.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/gl/mesh_cache.h"
@@ -16,6 +17,7 @@
 #include "engine/render/gl/quad_pass.h"
 #include "engine/render/gl/readback.h"
 #include "engine/render/gl/render_target.h"
+#include "engine/render/gl/resolve_pass.h"
 #include "engine/render/gl/sprite_pass.h"
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/layers.h"
@@ -52,6 +54,7 @@ struct Renderer::Impl {
   gl::OutlinePass outline;
   gl::SpritePass sprites;
   gl::CompositePass composite;
+  gl::ResolvePass resolve;
   /// The buffers one 3D layer is drawn through.
   struct LayerTargets {
     gl::RenderTarget colour;    // colours and outline ids, multisampled
@@ -72,11 +75,21 @@ struct Renderer::Impl {
   bool worldShown = false;       // a frame has drawn the world: the launch's board comes before unseen portraits
   bool drawnUnderCover = false;  // since the world last showed
   GLint maxSamples = 1;
+  int shaderResolveSamples = 0;  // the most samples a layer is resolved with `resolve` at, not by blitting
 
   bool Init(std::string* error) {
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    return quads.Init(error) && meshes.Init(error) && outline.Init(error) && sprites.Init(error) &&
-           composite.Init(error);
+    if (!quads.Init(error) || !meshes.Init(error) || !outline.Init(error) || !sprites.Init(error) ||
+        !composite.Init(error))
+      return false;
+    if (const int most = gl::MaxMultisampleTextureSamples(); most > 1) {
+      std::string fault;
+      if (resolve.Init(&fault))
+        shaderResolveSamples = most;
+      else
+        LogWarning("Layers are resolved by blitting: " + fault);
+    }
+    return true;
   }
 
   void DrawFrame(const Renderer& owner, World* world, const DrawList2D& ui, GLuint target, glm::ivec2 size) {
@@ -94,6 +107,7 @@ struct Renderer::Impl {
     LayerSpec layer;
     layer.size = ScaledSize(owner, size);
     layer.samples = std::clamp(owner.quality.msaaSamples, 1, std::max(1, maxSamples));
+    layer.shaderResolve = ShaderResolves(layer.samples);
     layer.outlineWidth = std::max(1.0f, owner.outlineWidth * static_cast<float>(layer.size.y) / kReferenceHeight);
     layer.outline = owner.quality.outlines;
     // Hidden, the world gets ready to show: its meshes uploaded, its targets made,
@@ -143,6 +157,8 @@ struct Renderer::Impl {
     gl::CheckErrors("frame");
     stats.milliseconds = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count();
   }
+
+  bool ShaderResolves(int samples) const { return samples > 1 && samples <= shaderResolveSamples; }
 
   static void BindTarget(GLuint target, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -240,6 +256,7 @@ struct Renderer::Impl {
     bool highlight = false;  // which side of the HighLight split
     glm::ivec2 size{1};      // pixels of the 3D pass
     int samples = 1;
+    bool shaderResolve = false;  // multisampled textures, resolved by `resolve`
     glm::vec4 clear{0.0f};
     float outlineWidth = 1;  // pixels
     bool outline = true;
@@ -250,7 +267,12 @@ struct Renderer::Impl {
   /// resolved colours, sharing that depth.
   static void EnsureTargets(const LayerSpec& layout, LayerTargets& targets) {
     const GLenum idFormat = layout.outline ? static_cast<GLenum>(GL_R16UI) : 0;
-    targets.colour.Ensure({.size = layout.size, .samples = layout.samples, .secondFormat = idFormat, .depth = true});
+    targets.colour.Ensure({.size = layout.size,
+                           .samples = layout.samples,
+                           .multisampleTextures = layout.shaderResolve,
+                           .secondFormat = idFormat,
+                           .depth = true,
+                           .depthTexture = layout.shaderResolve});
     targets.ids.Ensure(
         {.size = layout.size, .colourFormat = idFormat, .depth = true, .depthTexture = true, .colourLinear = false});
     targets.resolved.Ensure({.size = layout.size, .depthFrom = &targets.ids});
@@ -285,7 +307,12 @@ struct Renderer::Impl {
     colour.DrawInto(false);
 
     // the ids and depth, one sample a pixel: the outline reads them, particles test against the depth
-    colour.BlitTo(ids.Framebuffer(), layout.size, true, outlined ? 1 : -1);
+    if (layout.shaderResolve) {
+      resolve.IdsAndDepth(colour, ids);
+      ++stats.drawCalls;
+    } else {
+      colour.BlitTo(ids.Framebuffer(), layout.size, true, outlined ? 1 : -1);
+    }
     colour.Bind();
     if (!uniforms.shadows) sprites.DrawBlobs(visible, frame, owner.groundHeight, stats);
     if (outlined) {
@@ -297,7 +324,12 @@ struct Renderer::Impl {
       ++stats.drawCalls;
     }
 
-    colour.BlitTo(resolved.Framebuffer(), layout.size);
+    if (layout.shaderResolve) {
+      resolve.Colour(colour, resolved);
+      ++stats.drawCalls;
+    } else {
+      colour.BlitTo(resolved.Framebuffer(), layout.size);
+    }
     resolved.Bind();
     if (frame.particles)
       sprites.DrawParticles(*frame.particles, layout.highlight, frame.view, &images, textures, stats);
@@ -351,6 +383,7 @@ struct Renderer::Impl {
     LayerSpec layer;
     layer.size = size;
     layer.samples = std::clamp(kPortraitSamples, 1, std::max(1, maxSamples));
+    layer.shaderResolve = ShaderResolves(layer.samples);
     layer.outlineWidth = std::max(1.0f, static_cast<float>(size.y) * kPortraitOutline);
     const GLuint texture = DrawLayer(owner, portraitScene, u, layer, portraitTargets);
     portraitTarget.Ensure({.size = size, .depth = false});

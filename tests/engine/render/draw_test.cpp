@@ -80,6 +80,27 @@ TEST_F(Scene, AModelHasADarkLineRoundItsSilhouetteButNoneOverItsEyes) {
   EXPECT_TRUE(Yellow(Pixel(shot, x - 6, kSize.y / 2)));
 }
 
+TEST_F(Scene, MultisamplingBlendsTheSilhouetteWithWhatLiesBehind) {
+  renderer->quality.outlines = false;
+  renderer->quality.effects = false;  // no rim light: the ball's own pixels hold no blue
+  Add(kFace);
+  for (const int samples : {1, 4}) {
+    renderer->quality.msaaSamples = samples;
+    const Image shot = Shot();
+    // the rows across the ball's lit right side: its last pixel before the sky
+    int blended = 0, rows = 0;
+    for (int y = kSize.y / 3; y < kSize.y * 2 / 3; ++y, ++rows) {
+      int x = kSize.x - 1;
+      while (x > kSize.x / 2 && Near(Pixel(shot, x, y), kSky, 2)) --x;
+      if (const int blue = Pixel(shot, x, y).b; blue > 20 && blue < 235) ++blended;
+    }
+    if (samples == 1)
+      EXPECT_EQ(blended, 0) << "one sample a pixel: each is the sky's or the ball's";
+    else
+      EXPECT_GT(blended, rows / 2) << "an edge pixel averages the ball's samples and the sky's";
+  }
+}
+
 TEST_F(Scene, TheGpuSkinsAsTheBonesSay) {
   MeshRenderer& ball = Add(kFace);
   auto* skeleton = ball.Get<Skeleton>();

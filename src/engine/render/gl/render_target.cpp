@@ -44,9 +44,24 @@ void SetSampling(GLenum filter) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// A multisampled texture of `samples` samples attached at `attachment`.
+GLuint MakeMultisampleTexture(GLenum attachment, GLenum format, int samples, glm::ivec2 size) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture);
+  glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, format, size.x, size.y, GL_TRUE);
+  glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D_MULTISAMPLE, texture, 0);
+  return texture;
+}
+
 }  // namespace
 
 void RenderTarget::MakeColour(GLenum attachment, GLenum format, GLuint& texture, GLuint& buffer) const {
+  if (layout.samples > 1 && layout.multisampleTextures) {
+    texture = MakeMultisampleTexture(attachment, format, layout.samples, layout.size);
+    return;
+  }
   if (layout.samples > 1) {
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
@@ -86,6 +101,8 @@ bool RenderTarget::Ensure(const TargetSpec& wanted) {
   if (layout.depthFrom) {
     sharedDepth = layout.depthFrom->DepthTexture();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, sharedDepth, 0);
+  } else if (layout.depth && layout.depthTexture && multisampled && layout.multisampleTextures) {
+    depthTexture = MakeMultisampleTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, layout.samples, layout.size);
   } else if (layout.depth && layout.depthTexture && !multisampled) {
     glGenTextures(1, &depthTexture);
     glBindTexture(GL_TEXTURE_2D, depthTexture);

@@ -13,11 +13,12 @@ class RenderTarget;
 
 struct TargetSpec {
   glm::ivec2 size{0};
-  int samples = 1;                          // above 1: renderbuffers to resolve by `BlitTo`
+  int samples = 1;                          // above 1: buffers to resolve by `BlitTo`, or textures below
+  bool multisampleTextures = false;         // multisampled colours and depth a shader reads and resolves
   GLenum colourFormat = GL_RGBA8;           // 0: no colour buffer
   GLenum secondFormat = 0;                  // a second colour buffer (attachment 1) when not 0
   bool depth = true;                        //
-  bool depthTexture = false;                // sampled depth (single-sampled targets only)
+  bool depthTexture = false;                // sampled depth (multisampled only with `multisampleTextures`)
   const RenderTarget* depthFrom = nullptr;  // shares that target's depth texture instead of its own
   bool colourLinear = true;                 // filtering when the colour texture is sampled
 
@@ -38,6 +39,7 @@ class RenderTarget {
 
   void Bind() const;
   GLuint Framebuffer() const { return framebuffer; }
+  /// The colour textures and the depth texture: multisampled ones when made with `multisampleTextures`.
   GLuint ColourTexture() const { return colourTexture; }
   GLuint DepthTexture() const { return depthTexture; }
   glm::ivec2 Size() const { return layout.size; }

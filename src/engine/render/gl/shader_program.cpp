@@ -6,7 +6,7 @@ namespace engine::gl {
 
 namespace {
 
-constexpr std::string_view kVersionLine = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+constexpr std::string_view kPrecision = "precision highp float;\nprecision highp int;\n";
 
 // The driver's log of a shader or a program: `getLength` and `getLog` are
 // glGetShaderiv and glGetShaderInfoLog, or the program's two.
@@ -19,8 +19,10 @@ std::string InfoLog(GLuint object, void (*getLength)(GLuint, GLenum, GLint*),
   return log.data();
 }
 
-GLuint Compile(GLenum stage, std::string_view defines, std::string_view source, std::string* error) {
-  const std::string text = std::string(kVersionLine) + std::string(defines) + "\n" + std::string(source);
+GLuint Compile(GLenum stage, std::string_view version, std::string_view defines, std::string_view source,
+               std::string* error) {
+  const std::string text = "#version " + std::string(version) + "\n" + std::string(kPrecision) + std::string(defines) +
+                           "\n" + std::string(source);
   GLuint shader = glCreateShader(stage);
   const char* ptr = text.c_str();
   glShaderSource(shader, 1, &ptr, nullptr);
@@ -44,10 +46,10 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::Build(std::string_view name, std::string_view vertex, std::string_view fragment, std::string* error,
-                          std::string_view defines) {
+                          std::string_view defines, std::string_view version) {
   std::string fault;
-  GLuint vs = Compile(GL_VERTEX_SHADER, defines, vertex, &fault);
-  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, defines, fragment, &fault) : 0;
+  GLuint vs = Compile(GL_VERTEX_SHADER, version, defines, vertex, &fault);
+  GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, version, defines, fragment, &fault) : 0;
   if (!vs || !fs) {
     if (vs) glDeleteShader(vs);
     if (error) *error = "shader " + std::string(name) + ", " + fault;
