@@ -35,6 +35,8 @@ constexpr float kNormalOffsetTexels = 1.5f;  // how far shadow lookups step out 
 constexpr float kMinScale = 0.25f;
 constexpr int kPortraitsPerFrame = 4;    // of those on screen: the rest wait for later frames
 constexpr int kUnseenPortraitEvery = 4;  // frames: portraits not on screen yet are drawn one at a time, so often
+constexpr int kUnseenPortraitAfter =
+    20;  // frames of the world shown before the first of them: the board fades in first
 constexpr int kPortraitSamples = 4;
 constexpr float kPortraitOutline = 1.0f / 110.0f;  // outline width against the portrait's height
 constexpr float kPortraitDistance = 6.0f;
@@ -72,7 +74,7 @@ struct Renderer::Impl {
   std::vector<const DrawItem*> casters;
   std::vector<ImageId> shownImages;  // by the frame's UI, sorted
   int framesSinceUnseenPortrait = 0;
-  bool worldShown = false;       // a frame has drawn the world: the launch's board comes before unseen portraits
+  int worldFrames = 0;           // that have drawn the world, up to `kUnseenPortraitAfter`
   bool drawnUnderCover = false;  // since the world last showed
   GLint maxSamples = 1;
   int shaderResolveSamples = 0;  // the most samples a layer is resolved with `resolve` at, not by blitting
@@ -136,7 +138,7 @@ struct Renderer::Impl {
     if (world3D) {
       layer.clear = scene.view.clearColour;
       const GLuint drawn = DrawLayer(owner, scene, uniforms, layer, frameTargets);
-      worldShown = true;
+      worldFrames = std::min(worldFrames + 1, kUnseenPortraitAfter);
       BindTarget(target, size);
       composite.Draw(drawn, false);
     }
@@ -337,7 +339,7 @@ struct Renderer::Impl {
   }
 
   /// The portraits `ui` shows first, a few a frame; when none of those wait,
-  /// and the world has been shown, one of the rest every few frames.
+  /// and the world has been shown for some frames, one of the rest every few frames.
   void DrawQueuedPortraits(const Renderer& owner, PortraitCache& cache, const DrawList2D& ui) {
     shownImages.clear();
     for (const Quad2D& quad : ui.quads) shownImages.push_back(quad.image);
@@ -350,7 +352,7 @@ struct Renderer::Impl {
       Image image = DrawPortrait(owner, portrait);
       if (!image.rgba.empty()) images.Replace(id, std::move(image));
     }
-    if (drawn == 0 && worldShown && framesSinceUnseenPortrait++ % kUnseenPortraitEvery == 0)
+    if (drawn == 0 && worldFrames == kUnseenPortraitAfter && framesSinceUnseenPortrait++ % kUnseenPortraitEvery == 0)
       DrawPortraits(owner, cache, 1);
   }
 

@@ -241,10 +241,10 @@ TEST_F(Scene, PortraitsAreDrawnOnceIntoTheirImages) {
   EXPECT_EQ(portraits.Get("face", face), id);
   EXPECT_EQ(portraits.Pending(), 1u);
   EXPECT_EQ(Pixel(*images.Find(id), 32, 32).a, 0) << "blank until drawn";
-  Shot();
-  EXPECT_EQ(portraits.Pending(), 1u) << "unseen, it waits for a frame to have shown the world";
-  Shot();
+  int frames = 0;
+  for (; frames < 60 && portraits.Pending() > 0; ++frames) Shot();
   EXPECT_EQ(portraits.Pending(), 0u);
+  EXPECT_GT(frames, 10) << "unseen, it waits until the world has shown for a while";
   const Image& image = *images.Find(id);
   EXPECT_TRUE(Yellow(Pixel(image, 32, 50)));
   EXPECT_EQ(Pixel(image, 32, 50).a, 255);
@@ -272,8 +272,8 @@ TEST_F(Scene, PortraitsOnScreenAreDrawnBeforeTheRest) {
   Shot(ui);
   EXPECT_EQ(Pixel(*images.Find(seen), 16, 25).a, 255) << "drawn at once, though queued last";
   EXPECT_EQ(Pixel(*images.Find(unseen), 16, 25).a, 0) << "waits while portraits on screen are drawn";
-  for (int frame = 0; frame < 8 && portraits.Pending() > 0; ++frame) Shot(ui);
-  EXPECT_EQ(portraits.Pending(), 0u) << "drawn a few frames later all the same";
+  for (int frame = 0; frame < 40 && portraits.Pending() > 0; ++frame) Shot(ui);
+  EXPECT_EQ(portraits.Pending(), 0u) << "drawn some frames later all the same";
   EXPECT_EQ(Pixel(*images.Find(unseen), 16, 25).a, 255);
 }
 
