@@ -36,6 +36,7 @@ struct SoundFile {
   const char* file;
 };
 constexpr SoundFile kSoundFiles[] = {{"Sfx", "sounds/sfx.json"}, {"Music", "sounds/music.json"}};
+constexpr int kSpritePrefetchThreads = 2;  // rasterise the UI's pictures while the first scenes load
 }  // namespace
 
 App::App(AppOptions options, AppPlatform platform) : options(std::move(options)), platform(platform) {
@@ -89,6 +90,7 @@ bool App::Start(std::string* error) {
     if (error) *error = fault;
     return false;
   }
+  assets->PrefetchSprites(kSpritePrefetchThreads);
   for (const SoundFile& sound : kSoundFiles) {
     if (!audio->LoadDatabaseFile(sound.database, assets->Root() / sound.file, &fault)) {
       if (error) *error = fault;

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -15,6 +16,11 @@ namespace engine {
 namespace fs = std::filesystem;
 
 Assets::Assets(fs::path root, ImageStore& images) : root(std::move(root)), images(images) {}
+
+Assets::~Assets() {
+  stopPrefetching = true;
+  for (SDL_Thread* thread : prefetchers) SDL_WaitThread(thread, nullptr);
+}
 
 fs::path Assets::DefaultRoot() {
   if (const char* env = std::getenv("QUORBEL_ASSETS"); env && *env) return env;
@@ -107,7 +113,13 @@ const Sprite* Assets::Rasterise(SpriteEntry& entry, std::string_view address) {
   if (entry.loaded) return &*entry.loaded;
   if (entry.failed) return nullptr;
   std::string error;
-  auto image = LoadImageFile(root / entry.file, glm::ivec2(entry.size), &error);
+  std::optional<Image> image;
+  if (entry.prefetched.valid()) {
+    image = entry.prefetched.get();
+    error = *entry.prefetchError;
+  } else {
+    image = LoadImageFile(root / entry.file, glm::ivec2(entry.size), &error);
+  }
   if (!image) {
     entry.failed = true;
     LogError("Sprite '" + std::string(address) + "': " + error);
@@ -145,6 +157,53 @@ bool Assets::LoadCatalogue(std::string* error) {
     return false;
   }
   return true;
+}
+
+void Assets::PrefetchSprites(int threads) {
+  struct Job {
+    fs::path file;
+    glm::ivec2 size;
+    std::promise<std::optional<Image>> done;
+    std::shared_ptr<std::string> error;
+  };
+  auto jobs = std::make_shared<std::vector<Job>>();
+  for (auto& [address, entry] : sprites) {
+    if (entry.loaded || entry.failed || entry.prefetched.valid()) continue;
+    Job& job = jobs->emplace_back(Job{root / entry.file, glm::ivec2(entry.size), {}, std::make_shared<std::string>()});
+    entry.prefetched = job.done.get_future();
+    entry.prefetchError = job.error;
+  }
+  // the many small pictures of buttons and badges first, the few large ones last
+  std::sort(jobs->begin(), jobs->end(),
+            [](const Job& a, const Job& b) { return a.size.x * a.size.y < b.size.x * b.size.y; });
+  if (jobs->empty()) return;
+  struct Worker {
+    std::shared_ptr<std::vector<Job>> jobs;
+    std::shared_ptr<std::atomic<size_t>> next;
+    const std::atomic<bool>* stop;
+  };
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  for (int i = 0; i < threads; ++i) {
+    auto* worker = new Worker{jobs, next, &stopPrefetching};
+    const auto run = [](void* data) -> int {
+      const std::unique_ptr<Worker> self(static_cast<Worker*>(data));
+      for (size_t k = (*self->next)++; k < self->jobs->size(); k = (*self->next)++) {
+        Job& job = (*self->jobs)[k];
+        // once the assets go, the pictures left are wanted by nobody
+        job.done.set_value(*self->stop ? std::nullopt : LoadImageFile(job.file, job.size, job.error.get()));
+      }
+      return 0;
+    };
+    if (SDL_Thread* thread = SDL_CreateThread(run, "sprites", worker)) {
+      prefetchers.push_back(thread);
+    } else {
+      delete worker;
+      break;
+    }
+  }
+  // with no thread to take them, the pictures are made when asked for
+  if (prefetchers.empty())
+    for (auto& [address, entry] : sprites) entry.prefetched = {};
 }
 
 std::optional<Image> LoadImageFile(const fs::path& file, glm::ivec2 size, std::string* error) {

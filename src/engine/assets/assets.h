@@ -5,8 +5,10 @@
 // address completes in a later frame, as on a phone.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +21,8 @@
 
 #include "engine/core/task.h"
 #include "engine/render/image_store.h"
+
+struct SDL_Thread;
 
 namespace engine {
 
@@ -39,6 +43,9 @@ class Assets {
  public:
   /// `root` is the packaged assets folder; `images` receives rasterised sprites.
   Assets(std::filesystem::path root, ImageStore& images);
+  ~Assets();
+  Assets(const Assets&) = delete;
+  Assets& operator=(const Assets&) = delete;
 
   /// The assets folder: `QUORBEL_ASSETS` if set, else `assets/` beside the
   /// executable or one of its parents.
@@ -90,6 +97,10 @@ class Assets {
 
   /// Reads `catalogue.json`; false (with the file and the fault in `error`) when broken.
   bool LoadCatalogue(std::string* error = nullptr);
+  /// Starts rasterising every catalogued sprite not loaded yet on `threads`
+  /// threads of their own, so that the views built later find their pictures
+  /// ready. A sprite asked for before its turn waits for it.
+  void PrefetchSprites(int threads);
 
   ImageStore& Images() { return images; }
 
@@ -100,6 +111,8 @@ class Assets {
     glm::vec4 border{0.0f};
     std::optional<Sprite> loaded;
     bool failed = false;
+    std::future<std::optional<Image>> prefetched;  // the picture and its fault, when prefetching took it
+    std::shared_ptr<std::string> prefetchError;
   };
   const Sprite* Rasterise(SpriteEntry& entry, std::string_view address);
   struct DataEntry {
@@ -115,6 +128,8 @@ class Assets {
   std::map<std::string, Template, std::less<>> templates;
   std::map<std::string, SpriteEntry, std::less<>> sprites;
   std::map<std::string, DataEntry, std::less<>> data;
+  std::atomic<bool> stopPrefetching{false};
+  std::vector<SDL_Thread*> prefetchers;  // SDL's own threads, which free what SDL keeps for each
 };
 
 /// Rasterises an SVG or PNG file to RGBA at `size` pixels (0: the file's own
