@@ -7,6 +7,8 @@
 // surface (eyes, noses, belly patches) have no depth step and stay clean.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,12 @@ struct OutlineStyle {
 
 class OutlinePass {
  public:
+  /// A step of the search square from the pixel, and its length.
+  struct Offset {
+    int x, y;
+    float distance;
+  };
+
   bool Init(std::string* error);
   ~OutlinePass();
 
@@ -33,9 +41,14 @@ class OutlinePass {
   void Draw(GLuint ids, GLuint depth, glm::vec2 nearFar, bool orthographic, const OutlineStyle& style);
 
  private:
-  ShaderProgram program;
+  /// The program that searches the first `reach` offsets, built when first
+  /// asked for; null (logged once) when it does not build.
+  ShaderProgram* ProgramFor(size_t reach);
+
+  std::vector<Offset> offsets;  // of the search square, nearest first
+  std::map<size_t, ShaderProgram> programs;
+  std::set<size_t> failed;
   GLuint emptyArray = 0;
-  std::vector<float> distanceOf;  // of the search's offsets, nearest first
 };
 
 }  // namespace engine::gl
