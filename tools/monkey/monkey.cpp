@@ -22,6 +22,7 @@ constexpr int kSeats = 15;
 constexpr int kStartPolls = 100;      // polls of a tenth of a second for a start to come through
 constexpr double kStallSeconds = 90;  // game time with no control at all that counts as stuck
 constexpr double kStallPoll = 0.5;
+constexpr double kLongestLook = 1.0;  // game seconds a wait runs between two looks at the game
 constexpr int kLogLinesKept = 5;
 // The hub's log line for every hero bought, free ones too.
 constexpr std::string_view kPurchaseLine = "Purchase hero in group";
@@ -147,6 +148,7 @@ std::string Monkey::Run() {
   for (action = 1; action <= options.actions; ++action) {
     // The action, as a driver command (a restart has none).
     std::string command;
+    double waitSeconds = 0;
     int roll = pick(weights.Sum());
     std::string why;
     auto now = ReadSnapshot(driver->Execute("state"), &why);
@@ -170,8 +172,8 @@ std::string Monkey::Run() {
       command = "drag " + from + " " + anyPoint();
       ++figures.drags;
     } else if ((roll -= weights.wait) < 0) {
-      const double seconds = std::round(std::uniform_real_distribution<double>(0.05, 4.0)(random) * 100) / 100;
-      command = "wait " + std::to_string(seconds);
+      waitSeconds = std::round(std::uniform_real_distribution<double>(0.05, 4.0)(random) * 100) / 100;
+      command = "wait " + std::to_string(waitSeconds);
     } else if ((roll -= weights.back) < 0) {
       command = "back";
     } else if ((roll -= weights.away) < 0) {
@@ -186,6 +188,17 @@ std::string Monkey::Run() {
       command = "restart";
     }
 
+    // A state between actions, checked as the action's own answer is.
+    auto look = [&](const Snapshot& state, const std::string& what) -> std::string {
+      trail.push_back(what + " -> " + Brief(state));
+      if (trail.size() > static_cast<size_t>(options.trail)) trail.pop_front();
+      for (; purchasesLogged > 0; --purchasesLogged) ledger.Purchased();
+      if (std::string broke = CheckState(state); !broke.empty()) return broke;
+      if (std::string broke = ledger.Observe(state, false); !broke.empty()) return broke;
+      if (!errorLines.empty()) return "the log has an error line: " + errorLines.front();
+      return {};
+    };
+
     std::string answer;
     if (command == "restart") {
       stop();
@@ -194,7 +207,15 @@ std::string Monkey::Run() {
       restarted = true;
       answer = driver->Execute("state");
     } else {
-      answer = driver->Execute(command);
+      // A long wait is looked at every second, so that what lands in it is
+      // judged while its cause (a chest's popup closing) is still recent.
+      for (; waitSeconds > kLongestLook; waitSeconds -= kLongestLook) {
+        auto state = ReadSnapshot(driver->Execute("wait " + std::to_string(kLongestLook)), &why);
+        if (!state) return fail(why);
+        if (std::string broke = look(*state, "   (waiting) wait " + std::to_string(kLongestLook)); !broke.empty())
+          return fail(broke);
+      }
+      answer = driver->Execute(waitSeconds > 0 ? "wait " + std::to_string(waitSeconds) : command);
     }
     ++figures.actions;
     auto state = ReadSnapshot(answer, &why);
@@ -226,12 +247,8 @@ std::string Monkey::Run() {
         return fail("no way on (no live control, no drag) for " + std::to_string(int(kStallSeconds)) + " s");
       state = ReadSnapshot(driver->Execute("wait " + std::to_string(kStallPoll)), &why);
       if (!state) return fail(why);
-      trail.push_back("   (no control) wait " + std::to_string(kStallPoll) + " -> " + Brief(*state));
-      if (trail.size() > static_cast<size_t>(options.trail)) trail.pop_front();
-      for (; purchasesLogged > 0; --purchasesLogged) ledger.Purchased();
-      if (std::string broke = CheckState(*state); !broke.empty()) return fail(broke);
-      if (std::string broke = ledger.Observe(*state, false); !broke.empty()) return fail(broke);
-      if (!errorLines.empty()) return fail("the log has an error line: " + errorLines.front());
+      if (std::string broke = look(*state, "   (no control) wait " + std::to_string(kStallPoll)); !broke.empty())
+        return fail(broke);
     }
   }
   --action;
