@@ -111,8 +111,8 @@ class Assets {
     glm::vec4 border{0.0f};
     std::optional<Sprite> loaded;
     bool failed = false;
-    std::future<std::optional<Image>> prefetched;  // the picture and its fault, when prefetching took it
-    std::shared_ptr<std::string> prefetchError;
+    std::future<std::optional<Image>> prefetched;  // when prefetching took it: the picture,
+    std::shared_ptr<std::string> prefetchError;    // and why there is none
   };
   const Sprite* Rasterise(SpriteEntry& entry, std::string_view address);
   struct DataEntry {
