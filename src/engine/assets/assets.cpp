@@ -180,11 +180,11 @@ void Assets::PrefetchSprites(int threads) {
   struct Worker {
     std::shared_ptr<std::vector<Job>> jobs;
     std::shared_ptr<std::atomic<size_t>> next;
-    const std::atomic<bool>* stop;
+    const std::atomic<bool>* stop;  // the assets' own: they wait for their threads before it goes
   };
   auto next = std::make_shared<std::atomic<size_t>>(0);
   for (int i = 0; i < threads; ++i) {
-    auto* worker = new Worker{jobs, next, &stopPrefetching};
+    auto* worker = new Worker{jobs, next, &stopPrefetching};  // the thread's, which frees it
     const auto run = [](void* data) -> int {
       const std::unique_ptr<Worker> self(static_cast<Worker*>(data));
       for (size_t k = (*self->next)++; k < self->jobs->size(); k = (*self->next)++) {
@@ -194,12 +194,12 @@ void Assets::PrefetchSprites(int threads) {
       }
       return 0;
     };
-    if (SDL_Thread* thread = SDL_CreateThread(run, "sprites", worker)) {
-      prefetchers.push_back(thread);
-    } else {
+    SDL_Thread* thread = SDL_CreateThread(run, "sprites", worker);
+    if (!thread) {
       delete worker;
       break;
     }
+    prefetchers.push_back(thread);
   }
   // with no thread to take them, the pictures are made when asked for
   if (prefetchers.empty())
