@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <future>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -14,6 +15,17 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+/// One picture to make ahead. Whoever takes it first, a prefetching thread or
+/// the first caller to ask for it, makes it; a thread's picture comes through
+/// `done`.
+struct Assets::PrefetchJob {
+  fs::path file;
+  glm::ivec2 size;
+  std::atomic<bool> taken{false};
+  std::promise<std::optional<Image>> done;
+  std::string error;  // why there is no picture, written before `done` is set
+};
 
 Assets::Assets(fs::path root, ImageStore& images) : root(std::move(root)), images(images) {}
 
@@ -114,9 +126,10 @@ const Sprite* Assets::Rasterise(SpriteEntry& entry, std::string_view address) {
   if (entry.failed) return nullptr;
   std::string error;
   std::optional<Image> image;
-  if (entry.prefetched.valid()) {
-    image = entry.prefetched.get();
-    error = *entry.prefetchError;
+  const std::shared_ptr<PrefetchJob> job = std::move(entry.prefetch);
+  if (job && job->taken.exchange(true)) {
+    image = job->done.get_future().get();
+    error = job->error;
   } else {
     image = LoadImageFile(root / entry.file, glm::ivec2(entry.size), &error);
   }
@@ -160,25 +173,20 @@ bool Assets::LoadCatalogue(std::string* error) {
 }
 
 void Assets::PrefetchSprites(int threads) {
-  struct Job {
-    fs::path file;
-    glm::ivec2 size;
-    std::promise<std::optional<Image>> done;
-    std::shared_ptr<std::string> error;
-  };
-  auto jobs = std::make_shared<std::vector<Job>>();
+  auto jobs = std::make_shared<std::vector<std::shared_ptr<PrefetchJob>>>();
   for (auto& [address, entry] : sprites) {
-    if (entry.loaded || entry.failed || entry.prefetched.valid()) continue;
-    Job& job = jobs->emplace_back(Job{root / entry.file, glm::ivec2(entry.size), {}, std::make_shared<std::string>()});
-    entry.prefetched = job.done.get_future();
-    entry.prefetchError = job.error;
+    if (entry.loaded || entry.failed || entry.prefetch) continue;
+    entry.prefetch = std::make_shared<PrefetchJob>();
+    entry.prefetch->file = root / entry.file;
+    entry.prefetch->size = glm::ivec2(entry.size);
+    jobs->push_back(entry.prefetch);
   }
   // the many small pictures of buttons and badges first, the few large ones last
   std::sort(jobs->begin(), jobs->end(),
-            [](const Job& a, const Job& b) { return a.size.x * a.size.y < b.size.x * b.size.y; });
+            [](const auto& a, const auto& b) { return a->size.x * a->size.y < b->size.x * b->size.y; });
   if (jobs->empty()) return;
   struct Worker {
-    std::shared_ptr<std::vector<Job>> jobs;
+    std::shared_ptr<std::vector<std::shared_ptr<PrefetchJob>>> jobs;
     std::shared_ptr<std::atomic<size_t>> next;
     const std::atomic<bool>* stop;  // the assets' own: they wait for their threads before it goes
   };
@@ -187,10 +195,10 @@ void Assets::PrefetchSprites(int threads) {
     auto* worker = new Worker{jobs, next, &stopPrefetching};  // the thread's, which frees it
     const auto run = [](void* data) -> int {
       const std::unique_ptr<Worker> self(static_cast<Worker*>(data));
-      for (size_t k = (*self->next)++; k < self->jobs->size(); k = (*self->next)++) {
-        Job& job = (*self->jobs)[k];
-        // once the assets go, the pictures left are wanted by nobody
-        job.done.set_value(*self->stop ? std::nullopt : LoadImageFile(job.file, job.size, job.error.get()));
+      for (size_t k = (*self->next)++; k < self->jobs->size() && !*self->stop; k = (*self->next)++) {
+        PrefetchJob& job = *(*self->jobs)[k];
+        if (job.taken.exchange(true)) continue;  // its caller is making it
+        job.done.set_value(LoadImageFile(job.file, job.size, &job.error));
       }
       return 0;
     };
@@ -203,7 +211,7 @@ void Assets::PrefetchSprites(int threads) {
   }
   // with no thread to take them, the pictures are made when asked for
   if (prefetchers.empty())
-    for (auto& [address, entry] : sprites) entry.prefetched = {};
+    for (auto& [address, entry] : sprites) entry.prefetch.reset();
 }
 
 std::optional<Image> LoadImageFile(const fs::path& file, glm::ivec2 size, std::string* error) {

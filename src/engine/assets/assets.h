@@ -8,7 +8,6 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -99,20 +98,21 @@ class Assets {
   bool LoadCatalogue(std::string* error = nullptr);
   /// Starts rasterising every catalogued sprite not loaded yet on `threads`
   /// threads of their own, so that the views built later find their pictures
-  /// ready. A sprite asked for before its turn waits for it.
+  /// ready. A sprite asked for before a thread has taken it is made at once by
+  /// the caller; one a thread is making is waited for.
   void PrefetchSprites(int threads);
 
   ImageStore& Images() { return images; }
 
  private:
+  struct PrefetchJob;
   struct SpriteEntry {
     std::string file;      // relative to the assets folder: .svg or .png
     glm::vec2 size{0.0f};  // raster size in canvas units; 0 = the file's own
     glm::vec4 border{0.0f};
     std::optional<Sprite> loaded;
     bool failed = false;
-    std::future<std::optional<Image>> prefetched;  // when prefetching took it: the picture,
-    std::shared_ptr<std::string> prefetchError;    // and why there is none
+    std::shared_ptr<PrefetchJob> prefetch;  // while a prefetching thread may make it
   };
   const Sprite* Rasterise(SpriteEntry& entry, std::string_view address);
   struct DataEntry {

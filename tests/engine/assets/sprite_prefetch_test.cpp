@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/assets.h"
@@ -49,6 +50,22 @@ TEST(SpritePrefetch, GivesWhatRasterisingOnFirstUseGives) {
   EXPECT_EQ(log.Count("Sprite 'gone': cannot open"), 2) << "the fault is told once by each, the same way";
   EXPECT_EQ(prefetched.SpriteNow("gone"), nullptr);
   EXPECT_EQ(log.Count("Sprite 'gone'"), 2) << "and not again";
+
+  // Asked for from the largest, most pictures are still waiting for a thread
+  // when their caller comes: the caller makes those itself, and waits for none.
+  std::string many = R"({"sprites": {)";
+  for (int i = 1; i <= 40; ++i)
+    many += fmt::format(R"({}"d{}": {{"file": "dot.svg", "size": [{}, {}]}})", i > 1 ? "," : "", i, i, i);
+  Write(folder.Path() / "catalogue.json", many + "}}");
+  engine::ImageStore manyImages;
+  engine::Assets asked(folder.Path(), manyImages);
+  ASSERT_TRUE(asked.LoadCatalogue());
+  asked.PrefetchSprites(2);
+  for (int i = 40; i >= 1; --i) {
+    const engine::Sprite* sprite = asked.SpriteNow(fmt::format("d{}", i));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(manyImages.Find(sprite->image)->width, i);
+  }
 
   // assets may go while their pictures are still being made
   engine::ImageStore leftImages;
