@@ -18,6 +18,15 @@ using namespace engine::ui;
 namespace {
 constexpr const char* kLayerNames[] = {"Views", "Popups", "InfoPopup", "Coins"};
 constexpr const char* kPopupCategory = "Popup";
+
+/// How much of its overlay's alpha a cover under a popup needs, so that the two
+/// together darken as much as the overlay alone: a popup shown `shown` of the
+/// way lets 1 - alpha × shown through, and the pair must let 1 - alpha through.
+float CoverShare(float alpha, float shown) {
+  const float through = 1 - alpha * shown;
+  if (alpha <= 0 || through <= 0) return 0;
+  return std::clamp((1 - (1 - alpha) / through) / alpha, 0.0f, 1.0f);
+}
 }  // namespace
 
 ViewManager& ViewManager::Create(World& world) {
@@ -30,6 +39,9 @@ ViewManager& ViewManager::Create(World& world) {
     world.DontDestroyOnLoad(canvas);
     manager.layers[i] = &canvas;
   }
+  ui::Image& cover = AddOverlay(manager.LayerRoot(Layer::Popups), skin::kOverlay, "hand-over");  // under every popup
+  cover.Owner().SetActive(false);
+  manager.handOverCover = &cover;
   world.Provide<ViewManager>(&manager);
   // Back is read before any update, so that the game can ask `TookBack` in its own.
   Ref<ViewManager> ref(manager);
@@ -131,6 +143,7 @@ Popup* ViewManager::ShowPopup(std::string_view name) {
   Popup* popup = Build(name, Layer::Popups);
   if (!popup) return nullptr;
   queue.emplace_back(popup);
+  if (AnyHiding()) handingOver = true;
   ShowFrontLater();
   return popup;
 }
@@ -152,9 +165,7 @@ void ViewManager::ShowFrontLater() {
   Prune();
   Popup* front = Front();
   if (!front || !front->IsHidden() || front->released || frontScheduled == front) return;
-  // One at a time: the next waits until the one before has finished hiding.
-  for (auto& o : LayerRoot(Layer::Popups).Children())
-    if (auto* other = o->Get<Popup>(); other && other->IsAlive() && other->IsHiding()) return;
+  if (AnyHiding()) return;  // one at a time: the next waits until the one before has finished hiding
   frontScheduled = front;
   Run(ShowAtEndOfFrame(front));
 }
@@ -169,8 +180,34 @@ Task<> ViewManager::ShowAtEndOfFrame(Ref<Popup> popup) {
   p->Show();
 }
 
+bool ViewManager::AnyHiding() const {
+  for (auto& o : LayerRoot(Layer::Popups).Children())
+    if (auto* other = o->Get<Popup>(); other && other->IsAlive() && other->IsHiding()) return true;
+  return false;
+}
+
 void ViewManager::Leave(Popup& popup) {
   std::erase_if(queue, [&](const Ref<Popup>& p) { return p.Get() == &popup || !p; });
+  if (!popup.info && popup.IsVisible() && Front()) handingOver = true;
+}
+
+void ViewManager::LateUpdate(float) {
+  ui::Image* cover = handOverCover.Get();
+  if (!cover) return;
+  Prune();
+  const Popup* front = Front();
+  if (handingOver && (!front || front->GetState() == View::State::Visible)) handingOver = false;
+  cover->Owner().SetActive(handingOver);
+  if (!handingOver) return;
+  // The one popup on its way out or in, as far as it shows.
+  float shown = 0;
+  for (auto& o : LayerRoot(Layer::Popups).Children())
+    if (const auto* popup = o->Get<Popup>(); popup && popup->IsAlive() && !popup->IsHidden())
+      if (const auto* group = o->Get<CanvasGroup>()) shown = std::max(shown, group->alpha);
+  const ui::Image* overlay = front->overlay.Get();
+  glm::vec4 colour = overlay ? overlay->colour : skin::kOverlay;
+  colour.a *= CoverShare(colour.a, shown);
+  cover->colour = colour;
 }
 
 void ViewManager::Hidden(Popup& popup) {

@@ -13,6 +13,10 @@
 // popup leaves it when it starts hiding, and hiding one that has left it does
 // not touch the others. The info popup bypasses the queue and draws above it.
 //
+// When one popup hands over to the next in the queue, the darkening stays:
+// a cover under the popups keeps the board as dark as one popup's overlay,
+// and takes the presses, until the next has finished showing.
+//
 // The back button hides the topmost visible popup that hides on back; any
 // visible popup takes the back button from the game (`TookBack`).
 #pragma once
@@ -33,6 +37,9 @@ namespace engine {
 class Popup;
 class View;
 class World;
+namespace ui {
+class Image;
+}
 
 class ViewManager final : public Component {
  public:
@@ -74,6 +81,7 @@ class ViewManager final : public Component {
   /// Raised when any popup has finished hiding, just before it is destroyed.
   Event<Popup&> popupHidden;
 
+  void LateUpdate(float dt) override;
   void OnDestroy() override;
 
  private:
@@ -85,6 +93,7 @@ class ViewManager final : public Component {
   Task<> ShowAtEndOfFrame(Ref<Popup> popup);
   void Prune();
   void HandleBack();
+  bool AnyHiding() const;  // a queued popup is on its way out
 
   std::map<std::pair<std::string, std::string>, Ref<View>, std::less<>> views;
   std::map<std::string, Template, std::less<>> popupTemplates;
@@ -92,7 +101,9 @@ class ViewManager final : public Component {
   std::vector<Ref<Popup>> infos;
   Ref<GameObject> layers[4];
   Ref<Popup> frontScheduled;  // the front whose show waits for the end of the frame
-  uint64_t backFrame = 0;     // the frame whose back button a popup took
+  Ref<ui::Image> handOverCover;
+  bool handingOver = false;  // a popup is hiding, or has hidden, with another queued behind it
+  uint64_t backFrame = 0;    // the frame whose back button a popup took
   int backSystem = 0;
 };
 

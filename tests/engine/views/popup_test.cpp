@@ -240,6 +240,41 @@ TEST_F(Popups, EveryHideEndsWithANoticeBeforeThePopupGoes) {
   EXPECT_EQ(heard, (std::vector<std::string>{"B", "A"}));
 }
 
+TEST_F(Popups, TheDarkeningStaysWhileOnePopupHandsOverToTheNext) {
+  // How dark the screen is away from the panels: the overlays drawn over that corner.
+  auto darkness = [&] {
+    DrawList2D list;
+    ui.BuildDrawList(list, screen);
+    float through = 1;
+    for (const Quad2D& q : list.quads)
+      if (q.corners[0].x <= kOutside.x && q.corners[0].y <= kOutside.y && q.corners[2].x >= kOutside.x &&
+          q.corners[2].y >= kOutside.y)
+        through *= 1 - q.colour[0].a;
+    return 1 - through;
+  };
+  const float one = skin::kOverlay.a;
+  Ref<Popup> a = views.ShowPopup("A");
+  Ref<Popup> b = views.ShowPopup("B");
+  Settle();
+  EXPECT_NEAR(darkness(), one, 1e-4);
+  a->Hide();
+  for (int frame = 0; frame < 2 * kAnimationFrames; ++frame) {
+    Step();
+    EXPECT_NEAR(darkness(), one, 1e-3) << "frame " << frame;
+    EXPECT_NE(ui.Raycast(kOutside), nullptr) << "a press goes through to the game at frame " << frame;
+  }
+  EXPECT_TRUE(b->IsVisible());
+
+  // With nothing left behind it, the last one takes the darkening with it.
+  Ref<Popup> c = views.ShowPopup("C");
+  b->Hide();
+  Step();
+  c->Hide();  // gone while it waited
+  Settle();
+  EXPECT_NEAR(darkness(), 0, 1e-4);
+  EXPECT_EQ(ui.Raycast(kOutside), nullptr);
+}
+
 TEST_F(Popups, FlyingCoinsDrawAbovePopupsAndOutliveThem) {
   Ref<Popup> a = views.ShowPopup("A");
   Settle();

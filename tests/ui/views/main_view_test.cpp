@@ -108,6 +108,7 @@ TEST_F(MainView, AButtonsPopupOpensOnceWhileItIsOpenOrWaiting) {
   struct Case {
     const char* popup;
     const char* button;
+    void (Quorbel::MainGameView::*press)();
   };
   std::map<std::string, int> opened;
   for (const char* name : {"Settings", "Collections", "Cheat"})
@@ -119,18 +120,22 @@ TEST_F(MainView, AButtonsPopupOpensOnceWhileItIsOpenOrWaiting) {
   mainView->SetActiveBtnCollection(true);
   hub->ActiveCheat();
   Step();
-  for (const Case& c : {Case{"Settings", "settings"}, Case{"Collections", "collection"}, Case{"Cheat", "cheat"}}) {
+  for (const Case& c : {Case{"Settings", "settings", &Quorbel::MainGameView::OnSettingButtonPressed},
+                        Case{"Collections", "collection", &Quorbel::MainGameView::OnCardCollectionButtonPressed},
+                        Case{"Cheat", "cheat", &Quorbel::MainGameView::OnCheatButtonPressed}}) {
     SCOPED_TRACE(c.popup);
     ASSERT_TRUE(Tap(c.button));
     Wait(1);
     ASSERT_EQ(views->PopupNames(), std::vector<std::string>{c.popup});
     // While it hides, the button under it is live again, and its next popup
-    // waits for the hide to end: further presses must not queue more.
+    // waits for the hide to end: further presses must not queue more. (The
+    // screen stays dark while one popup hands over to the next, and takes the
+    // presses, so those come straight to the button's handler.)
     views->Front()->Hide();
     Step();
     ASSERT_TRUE(Tap(c.button));
-    EXPECT_TRUE(Tap(c.button));
-    EXPECT_TRUE(Tap(c.button));
+    (mainView->*c.press)();
+    (mainView->*c.press)();
     EXPECT_EQ(opened[c.popup], 2);
     EXPECT_EQ(views->PopupNames(), std::vector<std::string>{c.popup});
     Wait(1);
