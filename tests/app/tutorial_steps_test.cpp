@@ -22,6 +22,8 @@
 #include "engine/scene/game_object.h"
 #include "support/gl_drivers.h"
 #include "ui/hud/hud.h"
+#include "ui/hud/hud_motion.h"
+#include "ui/hud/purchase_hero_button.h"
 #include "ui/hud/ui_hand_drag.h"
 
 namespace content_test {
@@ -36,8 +38,9 @@ struct Look {
   bool dark = false;                    // the darkening is up
   bool onBuy = false, onFight = false;  // the hands fixed on the two buttons
   bool dragHand = false;
-  std::vector<int> brightHeroes;  // seats whose heroes draw above the darkening
-  std::vector<int> brightSeats;   // seats lit above it
+  bool buyGrown = false, fightGrown = false;  // the two buttons stand in full
+  std::vector<int> brightHeroes;              // seats whose heroes draw above the darkening
+  std::vector<int> brightSeats;               // seats lit above it
 };
 
 Look LookAt(GameRun& run) {
@@ -49,6 +52,13 @@ Look LookAt(GameRun& run) {
   look.onBuy = Shown(hud->handOnBtnBuy.Get());
   look.onFight = Shown(hud->handOnBtnFight.Get());
   look.dragHand = hud->handDrag && Shown(&hud->handDrag->Owner());
+  auto grown = [](const engine::GameObject* button) {
+    const Quorbel::PopIn* growing = button ? button->Get<Quorbel::PopIn>() : nullptr;
+    return Shown(button) && (!growing || growing->IsDone());
+  };
+  const Quorbel::PurchaseHeroButton* buy = hud->purchaseButtons.empty() ? nullptr : hud->purchaseButtons[0].Get();
+  look.buyGrown = grown(buy ? &buy->Owner() : nullptr);
+  look.fightGrown = grown(hud->FightButton ? &hud->FightButton->Owner() : nullptr);
   const Quorbel::FactionBoard& board = *level->OurBoard();
   for (int seat = 1; seat <= board.Grid().SeatCount(); ++seat) {
     const Quorbel::Seat at = board.Grid().FromSeatNumber(seat);
@@ -109,10 +119,20 @@ struct DragStep {
 /// One tutorial level from the buy to the fight, looking at each step.
 void PlayTutorialLevel(GameRun& run, const DragStep& step) {
   SCOPED_TRACE("level " + std::to_string(step.level));
+  // A hand never points at a button that is not there yet, or still growing in.
+  auto handsOnGrownButtons = [&](const char* when) {
+    const Look now = LookAt(run);
+    EXPECT_TRUE(!now.onBuy || now.buyGrown) << when;
+    EXPECT_TRUE(!now.onFight || now.fightGrown) << when;
+  };
   Json state;
-  for (int i = 0; i < 80 && !HasControl(state = run.Do("wait 0.25"), step.buy); ++i) {
-  }
+  for (int i = 0; i < 400 && !HasControl(state = run.Do("wait 0.05"), step.buy); ++i)
+    handsOnGrownButtons("at the start");
   ASSERT_TRUE(HasControl(state, step.buy));
+  for (int i = 0; i < 6; ++i) {
+    run.Do("wait 0.05");
+    handsOnGrownButtons("as the buy button grows in");
+  }
   Look look = LookAt(run);
   EXPECT_TRUE(look.dark && look.onBuy) << "the buy step points at the shop";
   EXPECT_FALSE(look.dragHand || look.onFight);
@@ -165,7 +185,10 @@ void PlayTutorialLevel(GameRun& run, const DragStep& step) {
   EXPECT_EQ(look.brightSeats, std::vector<int>{step.to});
 
   run.Do("drag " + std::to_string(step.from) + " " + std::to_string(step.to));
-  state = run.Do("wait 0.5");
+  for (int i = 0; i < 10; ++i) {
+    state = run.Do("wait 0.05");
+    handsOnGrownButtons("as the fight button grows in");
+  }
   look = LookAt(run);
   EXPECT_TRUE(look.dark && look.onFight) << "the fight step points at the fight button";
   EXPECT_FALSE(look.dragHand);

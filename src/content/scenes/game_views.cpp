@@ -43,10 +43,12 @@ constexpr glm::vec2 kGameTitleBox{960, 240};
 constexpr glm::vec2 kLoadingLineBox{800, 120};
 constexpr const char* kGameTitle = "QUORBEL";
 constexpr const char* kLoadingLine = "LOADING...";
-// Above the game's screens (the main view, the result), below the popups.
+// Above the game's screens (the main view, the result) and the parts of the
+// main view that the tutorial lifts (its fight button and hands, up to 60), so
+// that a level's load hides them too; below the popups.
 constexpr int kViewsOrder = engine::ViewManager::kSortOrders[static_cast<int>(engine::ViewManager::Layer::Views)];
-constexpr int kOverlayOrder = kViewsOrder + 50;
-constexpr int kGameLoadingOrder = kViewsOrder + 60;
+constexpr int kOverlayOrder = kViewsOrder + 70;
+constexpr int kGameLoadingOrder = kViewsOrder + 80;
 
 void SortAbove(engine::GameObject& root, int order) {
   auto& layer = root.Add<ui::Canvas>();

@@ -173,7 +173,8 @@ class HUD : public engine::Component, public HeroBars {
   engine::Task<glm::vec2> GetFightHandPosition();
   /// The storage box's centre, in canvas units from the canvas centre.
   engine::Task<glm::vec2> GetInventoryButtonPosition();
-  /// The darkening; "BtnBuy" and "BtnFight" also show the hand on that button.
+  /// The darkening; "BtnBuy" and "BtnFight" also show the hand on that button,
+  /// once the button stands there in full (at once when there is none).
   void ShowHand(const std::string& name);
   void HideHands();
   void ForceHideAllHands();
@@ -233,6 +234,8 @@ class HUD : public engine::Component, public HeroBars {
   engine::Task<> ScrollRoutine(float target);
   // hands
   engine::Task<glm::vec2> WhenShown(engine::Ref<engine::GameObject> object, engine::Ref<TutorialItem> anchor);
+  engine::Task<> ShowHandOn(engine::Ref<engine::GameObject> hand, engine::Ref<engine::GameObject> button, int asked);
+  int handsAsked = 0;  // counts the hands' shows and hides, so that a late show knows it was called off
 
   engine::Ref<engine::Component> level;
   engine::Ref<engine::Component> game;

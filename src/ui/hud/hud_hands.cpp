@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "ui/hud/hud.h"
+#include "ui/hud/hud_motion.h"
 #include "ui/hud/purchase_hero_button.h"
 #include "ui/hud/storage_item.h"
 #include "ui/hud/tutorial_item.h"
@@ -54,11 +55,28 @@ engine::Task<glm::vec2> HUD::GetInventoryButtonPosition() {
 
 void HUD::ShowHand(const std::string& name) {
   ShowBlackGameView(true);
-  if (name == kHandBuy) SetShown(handOnBtnBuy, true);
-  if (name == kHandFight) SetShown(handOnBtnFight, true);
+  ++handsAsked;
+  if (name == kHandBuy) {
+    PurchaseHeroButton* first = purchaseButtons.empty() ? nullptr : purchaseButtons.front().Get();
+    Run(ShowHandOn(handOnBtnBuy, first ? &first->Owner() : nullptr, handsAsked));
+  }
+  if (name == kHandFight) Run(ShowHandOn(handOnBtnFight, FightButton ? &FightButton->Owner() : nullptr, handsAsked));
+}
+
+engine::Task<> HUD::ShowHandOn(engine::Ref<engine::GameObject> hand, engine::Ref<engine::GameObject> button,
+                               int asked) {
+  // A hand pointing at nothing, or at a button still growing in, looks lost.
+  engine::Ref<HUD> self(this);
+  co_await engine::WaitUntil([self, button, asked] {
+    if (!self || self->handsAsked != asked || !button) return true;
+    const PopIn* growing = button->Get<PopIn>();
+    return IsShown(button.Get()) && (!growing || growing->IsDone());
+  });
+  if (self && self->handsAsked == asked) SetShown(hand, true);
 }
 
 void HUD::HideHands() {
+  ++handsAsked;
   SetShown(handOnBtnBuy, false);
   SetShown(handOnBtnFight, false);
   ShowBlackGameView(false);
