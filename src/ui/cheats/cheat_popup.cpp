@@ -54,9 +54,12 @@ void CheatPopup::HandleCommand(const std::string& command) {
   const engine::Ref<CheatPopup> self(this);
   const CheatOutcome outcome = CheatConsole::Handle(command, *this);
   if (!self) return;
-  if (!outcome.error.empty()) ShowError(outcome.error);
-  // The line is cleared for the next command, which the player types afresh.
-  Reset();
+  // A command that worked stays in the line, to be sent again; a wrong one is
+  // cleared under its error.
+  if (!outcome.error.empty()) {
+    ShowError(outcome.error);
+    Reset();
+  }
   if (outcome.hide) Hide();
 }
 

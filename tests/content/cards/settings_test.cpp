@@ -46,9 +46,10 @@ class Settings : public CardsPlay {
                                    "...",  "-",    "..-",  "...-", ".--", "-..-", "-.--", "--.."};
     for (char letter : word) TapLetter(kCodes[letter - 'a']);
   }
+  /// Clears what the line holds (a command that worked stays in it), types the text and sends it.
   Json Command(const std::string& text) {
     Tap("input");
-    Do("type " + text);
+    Do("type " + std::string(64, '\b') + text);
     Tap("submit");
     return Do("wait 0.5");
   }
@@ -131,6 +132,10 @@ TEST_F(Settings, ThePhraseTappedInMorseOpensAConsoleThatRunsEveryCommand) {
   Do("wait 1");
   EXPECT_EQ(CountOf(Do("state"), "M3"), 1);
   EXPECT_TRUE(HasPopup(state, "Cheat")) << "spawn keeps the console open";
+  EXPECT_TRUE(HasText(state, "spawn M3")) << "and the command that worked stays in the line";
+  Tap("submit");
+  Do("wait 1");
+  EXPECT_EQ(CountOf(Do("state"), "M3"), 2) << "to be sent again";
 
   auto* meter = run->Find<gf::FPSDisplay>();
   ASSERT_NE(meter, nullptr);
@@ -145,6 +150,7 @@ TEST_F(Settings, ThePhraseTappedInMorseOpensAConsoleThatRunsEveryCommand) {
 
   state = Command("dance");
   EXPECT_TRUE(HasText(state, "Invalid command"));
+  EXPECT_FALSE(HasText(state, "dance")) << "a wrong command is cleared under its error";
   Tap("ui");  // the whole UI hides, and comes back
   EXPECT_FALSE(run->Hub().IsUIEnable());
   Tap("ui");
