@@ -20,12 +20,14 @@ constexpr const char* kLayerNames[] = {"Views", "Popups", "InfoPopup", "Coins"};
 constexpr const char* kPopupCategory = "Popup";
 
 /// How much of its overlay's alpha a cover under a popup needs, so that the two
-/// together darken as much as the overlay alone: a popup shown `shown` of the
-/// way lets 1 - alpha × shown through, and the pair must let 1 - alpha through.
-float CoverShare(float alpha, float shown) {
+/// together darken as much as the overlay would at `keep` of the way in (or
+/// more, as the popup itself shows): a popup shown `shown` of the way lets
+/// 1 - alpha × shown through, and the pair must let 1 - alpha × keep through.
+float CoverShare(float alpha, float shown, float keep) {
   const float through = 1 - alpha * shown;
   if (alpha <= 0 || through <= 0) return 0;
-  return std::clamp((1 - (1 - alpha) / through) / alpha, 0.0f, 1.0f);
+  const float wanted = 1 - alpha * std::max(keep, shown);
+  return std::clamp((1 - wanted / through) / alpha, 0.0f, 1.0f);
 }
 }  // namespace
 
@@ -143,7 +145,11 @@ Popup* ViewManager::ShowPopup(std::string_view name) {
   Popup* popup = Build(name, Layer::Popups);
   if (!popup) return nullptr;
   queue.emplace_back(popup);
-  if (AnyHiding()) handingOver = true;
+  if (!handingOver && AnyHiding()) {
+    // Asked for while another goes: the darkness stays where that one's has come to.
+    handingOver = true;
+    handOverKeep = ShownOfPopups();
+  }
   ShowFrontLater();
   return popup;
 }
@@ -186,9 +192,20 @@ bool ViewManager::AnyHiding() const {
   return false;
 }
 
+float ViewManager::ShownOfPopups() const {
+  float shown = 0;
+  for (auto& o : LayerRoot(Layer::Popups).Children())
+    if (const auto* popup = o->Get<Popup>(); popup && popup->IsAlive() && !popup->IsHidden())
+      if (const auto* group = o->Get<CanvasGroup>()) shown = std::max(shown, group->alpha);
+  return shown;
+}
+
 void ViewManager::Leave(Popup& popup) {
   std::erase_if(queue, [&](const Ref<Popup>& p) { return p.Get() == &popup || !p; });
-  if (!popup.info && popup.IsVisible() && Front()) handingOver = true;
+  if (!popup.info && popup.IsVisible() && Front() && !handingOver) {
+    handingOver = true;
+    handOverKeep = ShownOfPopups();
+  }
 }
 
 void ViewManager::LateUpdate(float) {
@@ -199,14 +216,9 @@ void ViewManager::LateUpdate(float) {
   if (handingOver && (!front || front->GetState() == View::State::Visible)) handingOver = false;
   cover->Owner().SetActive(handingOver);
   if (!handingOver) return;
-  // The one popup on its way out or in, as far as it shows.
-  float shown = 0;
-  for (auto& o : LayerRoot(Layer::Popups).Children())
-    if (const auto* popup = o->Get<Popup>(); popup && popup->IsAlive() && !popup->IsHidden())
-      if (const auto* group = o->Get<CanvasGroup>()) shown = std::max(shown, group->alpha);
   const ui::Image* overlay = front->overlay.Get();
   glm::vec4 colour = overlay ? overlay->colour : skin::kOverlay;
-  colour.a *= CoverShare(colour.a, shown);
+  colour.a *= CoverShare(colour.a, ShownOfPopups(), handOverKeep);
   cover->colour = colour;
 }
 

@@ -14,8 +14,9 @@
 // not touch the others. The info popup bypasses the queue and draws above it.
 //
 // When one popup hands over to the next in the queue, the darkening stays:
-// a cover under the popups keeps the board as dark as one popup's overlay,
-// and takes the presses, until the next has finished showing.
+// a cover under the popups keeps the board as dark as one popup's overlay (or
+// as dark as it had come to, for a popup asked for while another hides), and
+// takes the presses, until the next has finished showing.
 //
 // The back button hides the topmost visible popup that hides on back; any
 // visible popup takes the back button from the game (`TookBack`).
@@ -93,7 +94,8 @@ class ViewManager final : public Component {
   Task<> ShowAtEndOfFrame(Ref<Popup> popup);
   void Prune();
   void HandleBack();
-  bool AnyHiding() const;  // a queued popup is on its way out
+  bool AnyHiding() const;       // a queued popup is on its way out
+  float ShownOfPopups() const;  // how far the queued popup on its way in or out shows
 
   std::map<std::pair<std::string, std::string>, Ref<View>, std::less<>> views;
   std::map<std::string, Template, std::less<>> popupTemplates;
@@ -103,6 +105,7 @@ class ViewManager final : public Component {
   Ref<Popup> frontScheduled;  // the front whose show waits for the end of the frame
   Ref<ui::Image> handOverCover;
   bool handingOver = false;  // a popup is hiding, or has hidden, with another queued behind it
+  float handOverKeep = 1;    // how much of one overlay's darkness the hand-over keeps
   uint64_t backFrame = 0;    // the frame whose back button a popup took
   int backSystem = 0;
 };

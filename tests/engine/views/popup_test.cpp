@@ -1,5 +1,6 @@
 #include "engine/views/popup.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ struct PopupStage : testing::UiStage {
   static constexpr int kAnimationFrames = 30;  // longer than any show or hide
 
   PopupStage() : views(ViewManager::Create(world)) {
-    for (const char* name : {"A", "B", "C", "Info"}) views.RegisterPopup(name, BuildSample);
+    for (const char* name : {"A", "B", "C", "D", "Info"}) views.RegisterPopup(name, BuildSample);
   }
   void Settle() { Step(kAnimationFrames); }
   std::vector<std::string> Names() const { return views.PopupNames(); }
@@ -265,9 +266,29 @@ TEST_F(Popups, TheDarkeningStaysWhileOnePopupHandsOverToTheNext) {
   }
   EXPECT_TRUE(b->IsVisible());
 
-  // With nothing left behind it, the last one takes the darkening with it.
-  Ref<Popup> c = views.ShowPopup("C");
+  // Asked for while the one before is on its way out, the next holds the
+  // darkness where it has come to, and deepens it only as it shows itself.
   b->Hide();
+  Step(7);
+  const float reached = darkness();
+  ASSERT_LT(reached, one - 0.05f);
+  Ref<Popup> d = views.ShowPopup("D");
+  for (int frame = 0; frame < 2 * kAnimationFrames; ++frame) {
+    Step();
+    const float shown = d->Owner().ActiveInHierarchy() ? d->Owner().Get<CanvasGroup>()->alpha : 0.0f;
+    EXPECT_GE(darkness(), reached - 1e-3) << "frame " << frame;
+    EXPECT_LE(darkness(), std::max(reached, one * shown) + 1e-3) << "a jump at frame " << frame;
+  }
+  EXPECT_TRUE(d->IsVisible());
+  EXPECT_NEAR(darkness(), one, 1e-4);
+  d->Hide(true);
+  Step();
+
+  // With nothing left behind it, the last one takes the darkening with it.
+  Ref<Popup> e = views.ShowPopup("A");
+  Ref<Popup> c = views.ShowPopup("C");
+  Settle();
+  e->Hide();
   Step();
   c->Hide();  // gone while it waited
   Settle();
