@@ -21,6 +21,7 @@
 #include "framework/ui/ui_behavior_base.h"
 #include "framework/ui/ui_name_constants.h"
 #include "ui/bonus/bonus_templates.h"
+#include "ui/hud/tutorial_lift.h"
 #include "ui/templates/cards_templates.h"
 #include "ui/templates/cheat_template.h"
 #include "ui/templates/game_ui_templates.h"
@@ -44,11 +45,12 @@ constexpr glm::vec2 kLoadingLineBox{800, 120};
 constexpr const char* kGameTitle = "QUORBEL";
 constexpr const char* kLoadingLine = "LOADING...";
 // Above the game's screens (the main view, the result) and the parts of the
-// main view that the tutorial lifts (its fight button and hands, up to 60), so
-// that a level's load hides them too; below the popups.
-constexpr int kViewsOrder = engine::ViewManager::kSortOrders[static_cast<int>(engine::ViewManager::Layer::Views)];
-constexpr int kOverlayOrder = kViewsOrder + 70;
-constexpr int kGameLoadingOrder = kViewsOrder + 80;
+// main view that the tutorial lifts, so that a level's load hides them too;
+// below the popups.
+constexpr int kOverlayOrder = Quorbel::tutorial_lift::kHighest + 10;
+constexpr int kGameLoadingOrder = kOverlayOrder + 10;
+static_assert(kGameLoadingOrder <
+              engine::ViewManager::kSortOrders[static_cast<int>(engine::ViewManager::Layer::Popups)]);
 
 void SortAbove(engine::GameObject& root, int order) {
   auto& layer = root.Add<ui::Canvas>();

@@ -145,11 +145,7 @@ Popup* ViewManager::ShowPopup(std::string_view name) {
   Popup* popup = Build(name, Layer::Popups);
   if (!popup) return nullptr;
   queue.emplace_back(popup);
-  if (!handingOver && AnyHiding()) {
-    // Asked for while another goes: the darkness stays where that one's has come to.
-    handingOver = true;
-    handOverKeep = ShownOfPopups();
-  }
+  if (AnyHiding()) StartHandOver();  // asked for while another goes
   ShowFrontLater();
   return popup;
 }
@@ -202,10 +198,14 @@ float ViewManager::ShownOfPopups() const {
 
 void ViewManager::Leave(Popup& popup) {
   std::erase_if(queue, [&](const Ref<Popup>& p) { return p.Get() == &popup || !p; });
-  if (!popup.info && popup.IsVisible() && Front() && !handingOver) {
-    handingOver = true;
-    handOverKeep = ShownOfPopups();
-  }
+  if (!popup.info && popup.IsVisible() && Front()) StartHandOver();
+}
+
+void ViewManager::StartHandOver() {
+  if (handingOver) return;
+  handingOver = true;
+  // The darkness stays where the popup on its way out has come to.
+  handOverKeep = ShownOfPopups();
 }
 
 void ViewManager::LateUpdate(float) {

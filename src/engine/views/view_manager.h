@@ -96,6 +96,7 @@ class ViewManager final : public Component {
   void HandleBack();
   bool AnyHiding() const;       // a queued popup is on its way out
   float ShownOfPopups() const;  // how far the queued popup on its way in or out shows
+  void StartHandOver();
 
   std::map<std::pair<std::string, std::string>, Ref<View>, std::less<>> views;
   std::map<std::string, Template, std::less<>> popupTemplates;

@@ -9,15 +9,12 @@
 #include "ui/bars/gold_bar.h"
 #include "ui/bars/hp_bar.h"
 #include "ui/hud/hud.h"
+#include "ui/hud/tutorial_lift.h"
 #include "ui/hud_kit.h"
 
 namespace Quorbel {
 
 namespace {
-
-// A lit hero's bar draws above the tutorial's darkening, as its hero does, yet
-// under the tutorial's hands (which sort at 50).
-constexpr int kLitBarSortOrder = 49;
 
 /// Lifts the bars of the heroes that the tutorial lights, and lets the others down.
 void LiftLitBars(engine::World& world) {
@@ -26,7 +23,7 @@ void LiftLitBars(engine::World& world) {
     auto* canvas = bar ? bar->Owner().Get<engine::ui::Canvas>() : nullptr;
     if (!canvas) return;
     canvas->overrideSorting = hero.Owner().layer == engine::Layers::kHighLight;
-    canvas->sortOrder = kLitBarSortOrder;
+    canvas->sortOrder = tutorial_lift::kLitBar;
   });
 }
 

@@ -18,6 +18,7 @@
 #include "ui/hud/hud_motion.h"
 #include "ui/hud/storage_item.h"
 #include "ui/hud/tutorial_item.h"
+#include "ui/hud/tutorial_lift.h"
 #include "ui/hud/ui_hand_drag.h"
 #include "ui/templates/game_ui_templates.h"
 #include "ui/templates/look.h"
@@ -31,8 +32,6 @@ using namespace bands;
 
 namespace {
 
-constexpr int kTutorialSortOrder = 50;  // the fight button and the hands draw above the rest of the views
-constexpr int kHandsSortOrder = 60;
 constexpr float kHand = 150;
 constexpr glm::vec2 kHandPivot{0.36f, 0.93f};  // the fingertip, in the hand picture
 constexpr glm::vec2 kWarningBox{980, 110};
@@ -155,7 +154,7 @@ void BuildFightControls(engine::GameObject& root, HUD& hud) {
   if (auto* label = fight.Owner().Find("text")) label->Add<Breathe>();
   auto& fightCanvas = fight.Owner().Add<ui::Canvas>();
   fightCanvas.overrideSorting = true;
-  fightCanvas.sortOrder = kTutorialSortOrder;
+  fightCanvas.sortOrder = tutorial_lift::kFightButton;
   auto& fightItem = fight.Owner().Add<TutorialItem>();
   fightItem.handAnchor = &ui::AddRect(fight.Owner(), "hand", {60, -20}, glm::vec2(10));
   fight.OnClick([ref = engine::Ref<HUD>(hud)] {
@@ -213,7 +212,7 @@ void BuildHands(engine::GameObject& root, HUD& hud) {
   hands.Add<ui::RectTransform>().Stretch();
   auto& canvas = hands.Add<ui::Canvas>();
   canvas.overrideSorting = true;
-  canvas.sortOrder = kHandsSortOrder;
+  canvas.sortOrder = tutorial_lift::kHands;
   hud.tutorialHands = &canvas;
 
   engine::GameObject* picture = nullptr;
