@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/hub/game_master.h"
+#include "core/rewards/offline_reward_system.h"
 #include "core/rewards/reward_systems.h"
 #include "data/online/online_config.h"
 #include "engine/assets/assets.h"
@@ -95,6 +96,8 @@ engine::Task<> ServicesBoot::OnDoneLoadingDependencies() {
       if (auto* boot = self.Get()) boot->OnAdjustIDReturn(id);
     });
   }
+  if (auto* offline = GetWorld().FindObjectOfType<Quorbel::Rewards::OfflineRewardSystem>(true))
+    offline->CalInterruptTime();
   // The game flow starts its first level here, and the loading view goes once it runs.
 }
 

@@ -56,7 +56,6 @@ void SetUpRewardSystems(engine::World& world, const engine::Assets& assets, cons
   if (auto* offline = world.FindObjectOfType<OfflineRewardSystem>(true)) {
     const GameParams& params = hub.GetGameParams();
     offline->SetData(params.MinOfflineTime, params.MaxOfflineTime, params.OfflineCoefficient);
-    offline->CalInterruptTime();
   }
 }
 

@@ -41,7 +41,8 @@ void AddRewardSystems(engine::GameObject& root);
 /// A remote string value by key; empty before remote configuration is ready.
 using RemoteText = std::function<std::string(const std::string& key)>;
 /// Loads the tables, reads the claim state, sets the offline limits from the
-/// game parameters and starts the notifications.
+/// game parameters and starts the notifications. The time away is worked out
+/// later, once the start-up's loads are done (`OfflineRewardSystem::CalInterruptTime`).
 void SetUpRewardSystems(engine::World& world, const engine::Assets& assets, const RemoteText& remote, GameMaster& hub,
                         bool notificationsOn);
 

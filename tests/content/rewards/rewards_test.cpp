@@ -138,6 +138,22 @@ TEST(Rewards, AChestClaimedFromTheButtonPlacesItsHeroes) {
   EXPECT_TRUE(game.Hub().GetUserProfile().TemporaryHeroes().empty());
 }
 
+TEST(Rewards, TheTimeAwaySinceTheLastRunIsOfferedAsGoldAtTheStart) {
+  Install install;
+  {
+    GameRun game(install);
+    ASSERT_TRUE(game.WaitForStart());
+    game.Hub().GetUserProfile().SetCurrentLevel(2);  // level number 3: the offline gold opens
+    game.Hub().SaveUserProfile();
+    game.Do("quit");
+  }
+  GameRun game(install, "2027-03-01T12:00:00");  // two hours after the first run
+  ASSERT_TRUE(game.WaitForStart());
+  CloseDailyReward(game);
+  const Json state = game.Do("wait 2");
+  EXPECT_TRUE(HasControl(state, "collect")) << state.dump();
+}
+
 TEST(Rewards, OfflineGoldCollectedAndDoubledWithRemindersAndAFailedAd) {
   Install install;
   install.SetRemoteConfig(R"({"DailyRewardLevel": 1})");

@@ -74,9 +74,12 @@ class Install {
 
 class GameRun {
  public:
-  explicit GameRun(Install& install)
+  /// `now`: the local wall time at the first frame, when not the driver's own.
+  explicit GameRun(Install& install, std::string_view now = {})
       : driver(std::make_unique<quorbel::Driver>(
-            quorbel::DriverOptions{.dataDir = install.Folder().string(), .remoteConfig = install.remoteConfig})) {
+            quorbel::DriverOptions{.dataDir = install.Folder().string(),
+                                   .remoteConfig = install.remoteConfig,
+                                   .now = now.empty() ? quorbel::DriverOptions{}.now : std::string(now)})) {
     std::string error;
     started = driver->Start(&error);
     EXPECT_TRUE(started) << error;
