@@ -248,7 +248,8 @@ TEST(Placing, TapsFasterThanATemplateLoadsFillEachFreeSeatOnceAndPayOnlyForWhatS
   ASSERT_EQ(state["level"], 3);
   ASSERT_EQ(state["ours"], "R0|1_M1|15");
   Quorbel::Level& level = *run.Find<Quorbel::Level>();
-  for (int i = 0; i < 11; ++i) level.Run(level.AddHeroToGameboard("R0", false));  // two seats stay free
+  for (int i = 0; i < 11; ++i)
+    level.Run(engine::Discard(level.AddHeroToGameboard("R0", false)));  // two seats stay free
   UserProfile& profile = run.Hub().GetUserProfile();
   profile.AddToStorage("M0", true);
   profile.AddToStorage("M0", true);

@@ -211,8 +211,9 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   /// One hero on a free seat (the tutorial's seat while a script runs), with
   /// its effect, sound and unlock; none on a full board.
   engine::Task<engine::Ref<MergeHero>> AddHeroAndCheckUnlockStatus(std::string charID);
-  /// One hero on a free seat, with its effect (storage strip, card collection).
-  engine::Task<> AddHeroToGameboard(std::string charID, bool shouldSaveFormation);
+  /// One hero on a free seat, with its effect (storage strip, card collection);
+  /// the hero, or none when no seat was free.
+  engine::Task<engine::Ref<MergeHero>> AddHeroToGameboard(std::string charID, bool shouldSaveFormation);
   /// Heroes still coming onto the board: their seats are reserved.
   int PendingPlacements() const { return static_cast<int>(pending.size()); }
   bool IsSeatReserved(Seat seat) const;

@@ -82,17 +82,18 @@ engine::Task<engine::Ref<MergeHero>> Level::AddHeroAndCheckUnlockStatus(std::str
   co_return hero;
 }
 
-engine::Task<> Level::AddHeroToGameboard(std::string charID, bool shouldSaveFormation) {
+engine::Task<engine::Ref<MergeHero>> Level::AddHeroToGameboard(std::string charID, bool shouldSaveFormation) {
   const engine::Ref<Level> self(this);
   const engine::Ref<MergeHero> hero = co_await PlaceHero(charID, std::nullopt);
-  if (!self) co_return;
+  if (!self) co_return hero;
   if (MergeHero* placed = hero.Get()) {
     co_await GetFreeVFX(placed->Position(), std::string(PoolName(VFX::VFXHeroAppear)));
-    if (!self) co_return;
+    if (!self) co_return hero;
   } else {
     engine::LogWarning("Hero '" + charID + "' found no seat");
   }
   TriggerSaveTicker();
+  co_return hero;
 }
 
 // ---- saving -------------------------------------------------------------------------------

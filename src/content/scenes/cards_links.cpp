@@ -27,7 +27,7 @@ class Answer {
 
 engine::Task<> Place(engine::Ref<Quorbel::Level> level, std::string heroId, std::function<void(bool)> placed) {
   Answer answer(std::move(placed));
-  const engine::Ref<Quorbel::MergeHero> hero = co_await level->AddHeroAndCheckUnlockStatus(heroId);
+  const engine::Ref<Quorbel::MergeHero> hero = co_await level->AddHeroToGameboard(heroId, true);
   answer(static_cast<bool>(hero));
 }
 

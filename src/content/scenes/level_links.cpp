@@ -191,7 +191,7 @@ void LevelHudLink::PurchaseHero(const std::string& groupId, int amount) {
   if (Quorbel::Level* l = level.Get()) l->Run(l->PurchaseHero(groupId, amount));
 }
 void LevelHudLink::AddHeroToGameboard(const std::string& heroId, bool shouldSaveFormation) {
-  if (Quorbel::Level* l = level.Get()) l->Run(l->AddHeroToGameboard(heroId, shouldSaveFormation));
+  if (Quorbel::Level* l = level.Get()) l->Run(engine::Discard(l->AddHeroToGameboard(heroId, shouldSaveFormation)));
 }
 void LevelHudLink::SaveHeroFormation() {
   if (Quorbel::Level* l = level.Get()) l->SaveHeroFormation();

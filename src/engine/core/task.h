@@ -208,4 +208,10 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 /// Waits for `condition` at most `seconds` of unscaled time; true when it held.
 Task<bool> WaitUntilFor(std::function<bool()> condition, double seconds);
 
+/// Runs `task` to its end and lets its value go, for a caller that only starts it.
+template <class T>
+Task<> Discard(Task<T> task) {
+  co_await std::move(task);
+}
+
 }  // namespace engine

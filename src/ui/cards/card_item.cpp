@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "framework/sound/sound_names.h"
 #include "framework/ui/warning.h"
 #include "ui/cards/level_actions.h"
 #include "ui/hud_kit.h"
@@ -22,6 +23,7 @@
 namespace Quorbel {
 
 using Tervalo::GameFramework::PurchaseCollection;
+using Tervalo::GameFramework::SoundNames;
 
 namespace {
 
@@ -253,9 +255,10 @@ bool CardItem::SpawnHero(std::function<void()> pay) {
   placing = true;
   const engine::Ref<CardItem> self(this);
   actions->PlaceHero(data->ID, true, [self, pay = std::move(pay)](bool placed) {
-    if (placed) pay();  // the level sounds the hero's arrival
+    if (placed) pay();
     if (CardItem* card = self.Get()) card->placing = false;
   });
+  PlaySfx(GetWorld(), SoundNames::SFX_HERO_APPEAR);
   return true;
 }
 

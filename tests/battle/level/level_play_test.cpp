@@ -65,7 +65,7 @@ TEST(Placing, TapsFasterThanTheTemplatesLoadNeverShareASeatNorOverfillTheBoard) 
   // The HUD asks before it takes the price: the board is full already.
   EXPECT_TRUE(p.w.Level().IsFullBoard());
   p.Buy("G0");
-  p.w.Level().Run(p.w.Level().AddHeroToGameboard("M0", false));
+  p.w.Level().Run(engine::Discard(p.w.Level().AddHeroToGameboard("M0", false)));
   EXPECT_EQ(p.w.Level().PendingPlacements(), 2) << "the templates still load";
   // A save now already holds the heroes on their way.
   p.w.Level().SaveHeroFormation();
@@ -98,7 +98,7 @@ TEST(Saving, OnceTheFightHasBegunNothingComesOnTheBoardAndNothingIsSaved) {
   p.w.Level().StartFight();
   EXPECT_EQ(p.Saved(), "M0|13_R0|5") << "the pending save is made as the fight starts";
   EXPECT_TRUE(p.w.Level().IsFullBoard()) << "so the strip keeps its heroes";
-  p.w.Level().Run(p.w.Level().AddHeroToGameboard("M0", false));
+  p.w.Level().Run(engine::Discard(p.w.Level().AddHeroToGameboard("M0", false)));
   p.w.Frames(10);
   EXPECT_EQ(p.w.Ours().CountHero(), 2);
   p.w.Ours().RemoveHero(p.w.HeroOn(p.w.Ours(), 5));
