@@ -8,8 +8,9 @@
 //
 // The hero's model plays on the level's clock: the hero keeps the model's
 // animator switched off, so that the engine's animator system leaves it alone,
-// and steps it itself in `AnimateLevel`. The game speed reaches the clips
-// through that clock.
+// and steps it itself in `AnimateLevel`. The clips play at the game speed: in
+// the fight through the fight's clock, before and after it through the step
+// that the level hands on.
 //
 // A hero's body collider sits on the hero's own object; the contacts of the
 // colliders below it (a boss's skill ranges) reach the hero as its own, but

@@ -66,15 +66,21 @@ void Level::OnStateEntered(State entered) {
   }
 }
 
-void Level::TickLevel(float dt) {
+void Level::TickLevel(float dt, float animationSpeed) {
   TickItems(dt, [](LevelItem& item, float step) { item.UpdateLevel(step); });
-  TickItems(dt, [](LevelItem& item, float step) { item.AnimateLevel(step); });
+  TickItems(dt * animationSpeed, [](LevelItem& item, float step) { item.AnimateLevel(step); });
+}
+
+float Level::GameSpeed() const {
+  const GameMaster* hub = Hub();
+  return hub ? hub->GameSpeed() : 1.0f;
 }
 
 void Level::UpdateLevel(float dt) {
   // Past the generic level on purpose: its items tick in TickLevel, and not on the fight clock.
   Base::Level::UpdateLevel(dt);  // NOLINT(bugprone-parent-virtual-call)
-  if (!IsOnFightClock()) TickLevel(dt);
+  // The models play at the game speed, which the rules take only in the fight.
+  if (!IsOnFightClock()) TickLevel(dt, GameSpeed());
   // The fairy keeps out of the way of every popup, and comes back where it was.
   if (Fairy* f = fairy.Get(); f && state != State::LoadData) {
     const GameFlow* flow = Game();
@@ -119,15 +125,16 @@ void Level::FixedUpateLevel(float dt) {
     return pool && pool->IsLoading();
   };
   if (holding()) return;
-  const GameMaster* hub = Hub();
-  const float speed = IsFighting() && hub ? hub->GameSpeed() : 1.0f;
+  // While fighting the clock runs at the game speed; the poses after it keep the speed for the models alone.
+  const float speed = IsFighting() ? GameSpeed() : 1.0f;
+  const float animationSpeed = IsFighting() ? 1.0f : GameSpeed();
   fightClock.Add(static_cast<double>(dt) * static_cast<double>(speed));
   bool stepped = false;
   while (fightClock.TakeStep()) {
     // Each step gets its contacts before the next one moves; the physics step
     // that follows this call gives the last step its own.
     if (stepped) StepContacts();
-    TickLevel(FightClock::kStep);
+    TickLevel(FightClock::kStep, animationSpeed);
     stepped = true;
     if (holding()) break;
   }

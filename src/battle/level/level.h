@@ -384,8 +384,10 @@ class Level : public Base::LevelGeneric<Level, LevelItem> {
   virtual void OnStateEntered(State entered);
   virtual engine::Task<> TriggerWin();
   virtual engine::Task<> TriggerLose();
-  /// One tick of every item, then every item's animation.
-  void TickLevel(float dt);
+  /// One tick of every item, then every item's animation, `animationSpeed` times as fast.
+  void TickLevel(float dt, float animationSpeed);
+  /// The hub's game speed; 1 without a hub.
+  float GameSpeed() const;
   engine::Task<> LoadLevel();
   /// The hint shown after two idle seconds: a pair to merge, the storage box, or a button to tap.
   engine::Task<> UpdateIdleTutorial(float dt);

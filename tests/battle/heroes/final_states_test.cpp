@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/battle_world.h"
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 
 using namespace battle_test;
@@ -61,5 +62,31 @@ TEST(FinalStates, SurvivorsKeepTheirPoseWhileTheFightClockRunsOn) {
   for (auto [hero, pose] : poses) {
     EXPECT_TRUE(pose == HeroState::WIN || pose == HeroState::LOSE);
     EXPECT_EQ(hero->State(), pose) << hero->ID();
+  }
+}
+
+TEST(FinalStates, ModelsPlayAtTheGameSpeedBeforeTheFightAndInTheirPoses) {
+  BattleWorld w;
+  w.Place("M2|13_R2|3", "M0|3");
+  // How far a hero's clip gets in half a second at each of the two speeds.
+  const auto played = [&](MergeHero& hero) {
+    const engine::Animator& model = *hero.bodyHero->Get<engine::Animator>();
+    const float before = model.NormalizedTime();
+    w.Frames(30);
+    return (model.NormalizedTime() - before) * model.CurrentStateLength();
+  };
+  MergeHero& waiting = *w.HeroOn(w.Ours(), 13);
+  for (int toggle = 0; toggle < 2; ++toggle) {
+    EXPECT_NEAR(played(waiting), 0.5f * w.Hub().GameSpeed(), 1e-3f) << "before the fight at x" << w.Hub().GameSpeed();
+    w.Hub().ToggleSpeed();
+  }
+  ASSERT_TRUE(w.Fight());
+  MergeHero* posing = nullptr;
+  for (const auto& ref : w.Ours().Heroes())
+    if (ref && ref->State() == HeroState::WIN) posing = ref.Get();
+  ASSERT_NE(posing, nullptr);
+  for (int toggle = 0; toggle < 2; ++toggle) {
+    EXPECT_NEAR(played(*posing), 0.5f * w.Hub().GameSpeed(), 1e-3f) << "posing at x" << w.Hub().GameSpeed();
+    w.Hub().ToggleSpeed();
   }
 }
