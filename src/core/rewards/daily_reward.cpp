@@ -135,13 +135,11 @@ void DailyReward::CheckRewards(double now) {
     availableReward = 0;
   }
   // The last day (or one beyond a table that has since shrunk) was claimed: the
-  // table starts again at day 1.
+  // table starts again, and the next check finds day 1 once its time has come.
   if (!days.empty() && lastReward >= Days()) {
     availableReward = 0;
     lastReward = 0;
     if (prefs) prefs->SetInt(kLastReward, 0);
-    // Past the midnight after the last day, day 1 is due at once.
-    if (timeStampNextDay <= now) availableReward = 1;
   }
 }
 

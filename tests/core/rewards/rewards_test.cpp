@@ -145,7 +145,10 @@ TEST(DailyReward, ADayBeyondTheTableWrapsAndTheClockCannotPayTwice) {
   DailyRun run;
   run.Visit(kMonday);
   run.prefs.SetInt(DailyReward::kLastReward, 9);  // a longer table was in force before
-  EXPECT_EQ(run.Visit(kMonday + kDay), 1);
+  // The check that finds the table ended starts it again; the one after it finds day 1.
+  EXPECT_EQ(run.Visit(kMonday + kDay), 0);
+  EXPECT_EQ(run.prefs.GetInt(DailyReward::kLastReward), 0);
+  EXPECT_EQ(run.Visit(kMonday + kDay + 1), 1);
   EXPECT_EQ(run.daily->GetReward(9), "");
 
   // Forward a week to claim, then back: the wait is held to the coming midnight.
