@@ -15,6 +15,8 @@ namespace Tervalo::GameFramework {
 
 namespace {
 
+constexpr int kPlainExponentLow = -4;   // the smallest power of ten written as plain digits
+constexpr int kPlainExponentHigh = 15;  // the smallest written with an exponent
 constexpr int kThousand = 1'000;
 constexpr int kMillion = 1'000'000;
 constexpr int kThousandMillion = 1'000'000'000;
@@ -134,9 +136,20 @@ std::string CommonUtils::DecodeBase64(std::string_view base64) {
 }
 
 std::string CommonUtils::ConverDoubleToString(double value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-  return std::string(buffer, result.ptr);
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // The shortest digits that read back as the value, first as d.ddde-XX to learn the exponent.
+  char buffer[64];
+  const auto scientific = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::scientific);
+  const std::string_view text(buffer, static_cast<size_t>(scientific.ptr - buffer));
+  const size_t e = text.find('e');
+  int exponent = 0;
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  // Plain digits from 1E-04 up to below 1E+15; beyond them an exponent of at least two digits.
+  if (exponent < kPlainExponentLow || exponent >= kPlainExponentHigh)
+    return fmt::format("{}E{}{:02}", text.substr(0, e), exponent < 0 ? '-' : '+', std::abs(exponent));
+  const auto fixed = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed);
+  return std::string(buffer, fixed.ptr);
 }
 
 double CommonUtils::TryGetDouble(std::string_view text, double fallback) {

@@ -69,7 +69,8 @@ class CommonUtils {
   static std::string EncodeBase64(std::string_view text);
   static std::string DecodeBase64(std::string_view base64);
 
-  /// The shortest text that reads back as the same number.
+  /// The shortest text that reads back as the same number: plain digits, or
+  /// below 1E-04 and from 1E+15 digits with an exponent ("1.5E+20").
   static std::string ConverDoubleToString(double value);
   /// The number in `text`, or `fallback` when it is empty or not a number.
   static double TryGetDouble(std::string_view text, double fallback);

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,15 @@ TEST(CommonUtils, TextHelpers) {
   EXPECT_EQ(CommonUtils::TryGetDouble(" 2.5 ", 7), 2.5);
   EXPECT_EQ(CommonUtils::TryGetDouble("", 7), 7);
   EXPECT_EQ(CommonUtils::TryGetDouble("2.5x", 7), 7);
-  EXPECT_EQ(CommonUtils::ConverDoubleToString(3), "3");
+  for (const auto& [value, text] : std::vector<std::pair<double, std::string>>{{3, "3"},
+                                                                               {100000, "100000"},
+                                                                               {-2.5, "-2.5"},
+                                                                               {0.0001, "0.0001"},
+                                                                               {0.00001, "1E-05"},
+                                                                               {123456789012345, "123456789012345"},
+                                                                               {1.5e20, "1.5E+20"},
+                                                                               {-1e300, "-1E+300"}})
+    EXPECT_EQ(CommonUtils::ConverDoubleToString(value), text);
   EXPECT_EQ(CommonUtils::TryGetDouble(CommonUtils::ConverDoubleToString(0.1 + 0.2), 0), 0.1 + 0.2);
 
   EXPECT_FLOAT_EQ(CommonUtils::Map(0.5f, 0, 1, -80, 0), -40);
