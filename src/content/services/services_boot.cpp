@@ -120,8 +120,14 @@ void ServicesBoot::InitRemoteConfig() {
   gf::FirebaseManager* b = backend.Get();
   if (auto* r = review.Get(); r && b) r->SetReviewLevel(b->GetIntValueRemoteConfig("ReviewLevel", r->ReviewLevel()));
   GameMaster* h = hub.Get();
-  if (h) h->LoadRemoteTunables();
-  if (auto* v = versionChecker.Get()) v->CheckNewVersion(h ? h->VersionForCheck() : std::string());
+  const auto checkVersion = [this, h] {
+    if (auto* v = versionChecker.Get()) v->CheckNewVersion(h ? h->VersionForCheck() : std::string());
+  };
+  if (h) {
+    h->LoadRemoteTunables(checkVersion);
+  } else {
+    checkVersion();
+  }
 }
 
 engine::Task<> ServicesBoot::GetOnlineConfig() {

@@ -100,8 +100,9 @@ class GameMaster : public MonoSingleton<GameMaster> {
   void LoadingAdData();
   void RegisterAdsEvents();
   void UpdateDailyRewardLevel();
-  /// The remote tunables from "CheatPass" to "ActiveHapticArrow".
-  void LoadRemoteTunables();
+  /// The remote tunables from "CheatPass" to "ActiveHapticArrow"; the start-up's
+  /// new-version check runs between "BonusDmg" and "AudioAdDelayTimer".
+  void LoadRemoteTunables(const std::function<void()>& afterBonusDamage = {});
   engine::Task<> InitDBAndHerosInfo();
 
   // ---- profile and save ------------------------------------------------------------

@@ -157,8 +157,11 @@ void GameMaster::UpdateDailyRewardLevel() {
   }
 }
 
-void GameMaster::LoadRemoteTunables() {
-  if (!ports.remote) return;
+void GameMaster::LoadRemoteTunables(const std::function<void()>& afterBonusDamage) {
+  if (!ports.remote) {
+    if (afterBonusDamage) afterBonusDamage();
+    return;
+  }
   RemoteValues& remote = *ports.remote;
   SetCheatPass(remote.GetString("CheatPass", ""));
   SetGameSpeed(remote.GetFloat("GameSpeed", MAX_SPEED));
@@ -167,6 +170,7 @@ void GameMaster::LoadRemoteTunables() {
   SetSkipFunction(remote.GetBool("SkipFunction", false));
   SetABTestGroup(remote.GetString("ABGroup", ""));
   SetBonusDamage(remote.GetFloat("BonusDmg", bonusDmg));
+  if (afterBonusDamage) afterBonusDamage();
   SetAudioAdDelayTimer(remote.GetFloat("AudioAdDelayTimer", AudioAdDelayTimer()));
   SetEnableAudioAd(remote.GetBool("EnableAudioAd", _enableAudioAd));
   SetAOAShowDay(remote.GetInt("AOADay", aoaDay));
