@@ -220,14 +220,12 @@ class MasterHeroes final : public HeroDatabase {
   explicit MasterHeroes(std::shared_ptr<const MemoryDatabase> db) : db(std::move(db)) {}
 
   std::optional<HeroRow> Character(const std::string& id) const override {
-    const auto* row = db->CharacterDataTable().TryFindByID(id);
-    if (!row) return std::nullopt;
-    return HeroRow{row->ID, row->ATK};
+    const auto& row = db->CharacterDataTable().FindByID(id);
+    return HeroRow{row.ID, row.ATK};
   }
   std::optional<HeroGroupRow> Group(const std::string& id) const override {
-    const auto* row = db->GroupDataTable().TryFindByID(id);
-    if (!row) return std::nullopt;
-    return HeroGroupRow{row->ID, row->Count, row->CharacterIDs};
+    const auto& row = db->GroupDataTable().FindByID(id);
+    return HeroGroupRow{row.ID, row.Count, row.CharacterIDs};
   }
 
  private:

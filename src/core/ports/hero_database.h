@@ -29,7 +29,7 @@ struct HeroGroupRow {
 class HeroDatabase {
  public:
   virtual ~HeroDatabase() = default;
-  /// Nullopt for an unknown id; a lookup that fails inside throws.
+  /// An unknown id, or a row that does not read, throws; the hub logs it.
   virtual std::optional<HeroRow> Character(const std::string& id) const = 0;
   virtual std::optional<HeroGroupRow> Group(const std::string& id) const = 0;
 };

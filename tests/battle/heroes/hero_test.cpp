@@ -194,3 +194,15 @@ TEST(Bars, HiddenOnTheFirstLevelUntilTheFight) {
     EXPECT_TRUE(bar->fighting);
   }
 }
+
+TEST(HeroRows, TheHubReadsTheBattlesRowsAndLogsAnIdThatNoRowHas) {
+  BattleWorld w;
+  ASSERT_TRUE(w.Hub().HasDatabase());
+  EXPECT_TRUE(w.Hub().GetCharacterDataByID("M1"));
+  EXPECT_TRUE(w.Hub().GetGroupDataByID("G0"));
+  CapturedLog log;
+  EXPECT_FALSE(w.Hub().GetCharacterDataByID("M99"));
+  EXPECT_FALSE(w.Hub().GetGroupDataByID("G9"));
+  EXPECT_TRUE(log.Has("[Database]CharacterData has no row with ID 'M99'")) << testing::PrintToString(log.lines);
+  EXPECT_TRUE(log.Has("[Database]GroupData has no row with ID 'G9'")) << testing::PrintToString(log.lines);
+}
