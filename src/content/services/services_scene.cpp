@@ -50,6 +50,7 @@ namespace gf = Tervalo::GameFramework;
 
 namespace {
 
+constexpr int kTargetFrameRate = 60;  // frames a second at start-up
 constexpr const char* kQualityTable = "quality.json";
 constexpr const char* kAudioAdKey = "quorbel-house-audio";  // the app's key with the audio-logo SDK
 constexpr const char* kAttributionAppToken = "qrbl7house1";
@@ -187,6 +188,8 @@ void FillRoot(engine::GameObject& root, const ServicesSetup& setup, const AppSet
   boot.review = &services.review;
   boot.versionChecker = &services.versionCheck;
   boot.onlineConfig = &onlineTables;
+  // Until a quality preset sets its own.
+  if (hubPorts.display) hubPorts.display->SetTargetFrameRate(kTargetFrameRate);
 
   // The reward systems: the chest table, the daily reward, the offline gold, the notifications.
   Quorbel::Rewards::AddRewardSystems(root);
