@@ -25,22 +25,23 @@ class Answer {
   std::function<void(bool)> placed;
 };
 
-engine::Task<> Place(engine::Ref<Quorbel::Level> level, std::string heroId, std::function<void(bool)> placed) {
+engine::Task<> Place(engine::Ref<Quorbel::Level> level, std::string heroId, bool shouldSaveFormation,
+                     std::function<void(bool)> placed) {
   Answer answer(std::move(placed));
-  const engine::Ref<Quorbel::MergeHero> hero = co_await level->AddHeroToGameboard(heroId, true);
+  const engine::Ref<Quorbel::MergeHero> hero = co_await level->AddHeroToGameboard(heroId, shouldSaveFormation);
   answer(static_cast<bool>(hero));
 }
 
 }  // namespace
 
-void LevelCardsLink::PlaceHero(const std::string& heroId, bool, std::function<void(bool)> placed) {
+void LevelCardsLink::PlaceHero(const std::string& heroId, bool shouldSaveFormation, std::function<void(bool)> placed) {
   Quorbel::Level* l = level.Get();
   if (!l || l->IsFullBoard()) {
     placed(false);
     return;
   }
   // The level owns the work: the hero comes (and is paid for) even when the card has gone.
-  l->Run(Place(l, heroId, std::move(placed)));
+  l->Run(Place(l, heroId, shouldSaveFormation, std::move(placed)));
 }
 
 void LevelCardsLink::Win() {
